@@ -179,7 +179,8 @@ int main(int argc, char** argv)
             trace = true;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::printf("usage: %s [--reps=N] "
-                        "[--only=W1,W2,W3,W4,4Mi,PS458k,LF1Mi,CRLF1Mi,LF4Mi,Alt1Mi,All64k,4Mi/2,LF4Mi/2,edit,Font]"
+                        "[--only=W1,W2,W3,W4,4Mi,PS458k,LF1Mi,CRLF1Mi,LF4Mi,Alt1Mi,Alt4Mi,Rnd4Mi,"
+                        "All64k,4Mi/2,LF4Mi/2,edit,Font]"
                         " [--trace]\n"
                         "  LINE/2: the second \"Line\" on LINE\n"
                         "  edit: the edit field's figures with W4 in it, after the table\n"

@@ -124,6 +124,21 @@ const Maker Makers[] = {
              s += u"a\u05D0";
          return UnicodeString(std::move(s));
      }},
+    {"Alt4Mi", "4Mi a/alef",
+     [] {
+         std::u16string s;
+         for (int i = 0; i < (2 << 20); ++i)
+             s += u"a\u05D0";
+         return UnicodeString(std::move(s));
+     }},
+    {"Rnd4Mi", "4Mi random units",
+     [] {
+         std::mt19937 rng(6);
+         std::u16string s(4 << 20, u' ');
+         for (char16_t& u : s)
+             u = static_cast<char16_t>(rng());
+         return UnicodeString(std::move(s));
+     }},
     {"All64k", "every unit",
      [] {
          std::u16string every;

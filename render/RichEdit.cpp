@@ -2,6 +2,7 @@
 #include "RichEdit.h"
 
 #include "BreakSigns.h"
+#include "FormatLookup.h"
 #include "QtText.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -143,6 +144,7 @@ void TRichEdit::LinesAdd(const UnicodeString& line)
         c.insertBlock(QTextBlockFormat(), plain);
     c.insertText(shown, plain);
     c.block().layout()->setCacheEnabled(true);
+    LookUpFormatsOnce(c.block());
     if (lineHolds_ > 0) {
         ShowHeldLine();
         c.block().setVisible(false);

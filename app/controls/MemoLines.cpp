@@ -3,6 +3,7 @@
 
 #include "BreakSigns.h"
 #include "EditBlock.h"
+#include "FormatLookup.h"
 #include "QtText.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -102,11 +103,14 @@ void TMemoLines::AddLines(int count, const LineWriter& write, const Pump& pump)
 {
     std::u16string line;
     QString text;
+    // The slice's long lines, counted from its last.
+    std::vector<int> longFromLast;
     for (int from = 0; from < count; from += SliceLines) {
         if (from > 0 && pump)
             pump();
         const int to = std::min(count, from + SliceLines);
         text.clear();
+        longFromLast.clear();
         for (int i = from; i < to; ++i) {
             // The memo's first line has no break before it.
             if (i > 0 || hasLines_ || !memo_.document()->isEmpty())
@@ -114,14 +118,16 @@ void TMemoLines::AddLines(int count, const LineWriter& write, const Pump& pump)
             line.clear();
             write(i, line);
             AppendDisplay(text, line.data(), line.size());
+            if (line.size() >= LookUpFormatsFrom)
+                longFromLast.push_back(to - 1 - i);
         }
-        Insert(text);
+        Insert(text, longFromLast);
     }
     if (batched_ && count > 0)
         feet_.push_back(memo_.document()->blockCount() - 1);
 }
 
-void TMemoLines::Insert(const QString& text)
+void TMemoLines::Insert(const QString& text, const std::vector<int>& longFromLast)
 {
     // Inside an edit block the cursor does not lay out the line it stands
     // on to find its x (QTextCursor leaves its x unset there;
@@ -136,6 +142,9 @@ void TMemoLines::Insert(const QString& text)
     TEditBlock edit(*memo_.document());
     edit.Cursor().movePosition(QTextCursor::End);
     edit.Cursor().insertText(text);
+    const int last = memo_.document()->blockCount() - 1;
+    for (const int back : longFromLast)
+        LookUpFormatsOnce(memo_.document()->findBlockByNumber(last - back));
     hasLines_ = true;
     if (batched_) {
         CountScrollRange();

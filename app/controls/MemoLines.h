@@ -93,7 +93,9 @@ public:
     };
 
 private:
-    void Insert(const QString& text);
+    // Appends text at the end in one edit; the lines longFromLast counts
+    // back from the last one added are long (FormatLookup.h).
+    void Insert(const QString& text, const std::vector<int>& longFromLast);
 
     QPlainTextEdit& memo_;
     // An empty document holds either no line or one empty line.

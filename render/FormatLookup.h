@@ -1,0 +1,27 @@
+#pragma once
+// A long line's character formats looked up once per layout, not at every
+// turn. Qt asks a line's format of each of its items several times while it
+// shapes, lays out and draws them (QTextEngine::formatIndex), and without
+// formats of the line's own every answer walks the document's fragment tree
+// from the top, a walk that grows with the document: on a line of a million
+// items in directions or scripts that change at every character, in a memo of
+// a million lines, those walks are about half of what a layout or a paint of
+// the line costs. A line given one format range of its own has Qt resolve
+// every item's format once as it splits the line (QTextEngine::resolveFormats)
+// and answer from that list.
+//
+//     QTextCursor c(doc);
+//     c.insertText(line);
+//     LookUpFormatsOnce(c.block());
+//
+// The range sets no property and reaches past any end the line can have, so
+// the line looks as without it, and no item is split at its ends
+// (QTextEngine::addRequiredBoundaries sets no boundary past the text). Qt
+// replaces it with the composition's formats while the user composes in the
+// line, which then costs as before (FormatLookupTest).
+#include <QTextBlock>
+
+// From how many units a line is given the range.
+inline constexpr int LookUpFormatsFrom = 4096;
+
+void LookUpFormatsOnce(const QTextBlock& block);
