@@ -562,6 +562,17 @@ void EditFieldTest::crossesLikeALineEdit_data()
                       [](QLineEdit&) { QGuiApplication::clipboard()->setText(QStringLiteral("pasted words")); }),
                  Key(Qt::Key_V, 1, Qt::ControlModifier), Click(300), Key(Qt::Key_Z, 1, Qt::ControlModifier),
                  Click(200)};
+    // The caret stays at its place while the line is laid out again: its x
+    // is worked out again, not kept from before.
+    const auto grow = [](int points) -> Action {
+        return [points](QLineEdit& e) {
+            QFont f = e.font();
+            f.setPointSize(f.pointSize() + points);
+            e.setFont(f);
+        };
+    };
+    QTest::newRow("the font grown and shrunk, the caret kept")
+        << CodedLine() << Steps{Caret(0.5), grow(5), grow(-5), Click(300)};
     QTest::newRow("selected across the threshold, deleted, clicked")
         << words << Steps{Then(Caret(0.5), Key(Qt::Key_Right, 8, Qt::ShiftModifier)), Key(Qt::Key_Delete), Click(300)};
 }

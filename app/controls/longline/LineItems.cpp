@@ -63,7 +63,9 @@ void TLineItems::Update(QTextLayout& layout)
 {
     QTextEngine& engine = *layout.engine();
     if (layout.lineCount() != 1 || !engine.layoutData) {
+        const std::uint64_t generation = generation_;
         *this = TLineItems();
+        generation_ = generation + 1;
         x_.assign(1, 0);
         return;
     }
@@ -74,6 +76,7 @@ void TLineItems::Update(QTextLayout& layout)
 
 void TLineItems::Read(QTextLayout& layout)
 {
+    ++generation_;
     QTextEngine& engine = *layout.engine();
     const QScriptLine& line = engine.lines.at(0);
     engine.shapeLine(line);

@@ -24,6 +24,10 @@ public:
     // since the last call. Widths are in 1/64 pixel from the line's start.
     void Update(QTextLayout& layout);
 
+    // Changes whenever Update reads the items again: what is worked out from
+    // the same layout may be kept while it stays.
+    std::uint64_t Generation() const { return generation_; }
+
     int Count() const { return static_cast<int>(x_.size()) - 1; }
     // The visual places [first, last) whose items reach into [left, right).
     std::pair<int, int> Between(std::int64_t left, std::int64_t right) const;
@@ -51,6 +55,7 @@ private:
     int lineEnd_ = 0;
     int lineWidth_ = 0;
 
+    std::uint64_t generation_ = 0;
     int first_ = 0;
     std::vector<int> order_;      // logical item (from first_) at each visual place; empty when the same
     std::vector<std::int64_t> x_; // start of each visual place, and the line's end

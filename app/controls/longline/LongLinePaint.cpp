@@ -54,6 +54,14 @@ bool TLongLinePaint::DrawsItself(const QLineEditPrivate& d, int from)
            && !(control.hasSelectedText() && !control.textLayout()->formats().isEmpty());
 }
 
+qreal TLongLinePaint::CaretX(const QWidgetLineControl& control)
+{
+    const Caret now{items_.Generation(), control.cursor(), control.preeditCursor()};
+    if (!caret_ || caret_->first != now)
+        caret_.emplace(now, control.cursorToX());
+    return caret_->second;
+}
+
 TLongLinePaint::Placed TLongLinePaint::Place(QLineEdit& edit, const QLineEditPrivate& d, const QStyleOptionFrame& panel)
 {
     const QWidgetLineControl& control = *d.control;
@@ -63,7 +71,7 @@ TLongLinePaint::Placed TLongLinePaint::Place(QLineEdit& edit, const QLineEditPri
     const int boxHeight = qMax(box_.Of(control.text(), control.preeditAreaText(), edit.font()), fm.height());
     const int vscroll = r.y() + (r.height() - boxHeight + 1) / 2;
     const QRect lineRect(r.x() + HorizontalMargin, vscroll, r.width() - 2 * HorizontalMargin, boxHeight);
-    const int hscroll = Scrolled(d.hscroll, qRound(control.cursorToX()), qRound(control.naturalTextWidth()) + 1,
+    const int hscroll = Scrolled(d.hscroll, qRound(CaretX(control)), qRound(control.naturalTextWidth()) + 1,
                                  lineRect.width(), control.layoutDirection() == Qt::RightToLeft);
     return {r, vscroll, hscroll, lineRect.topLeft() - QPoint(hscroll, control.ascent() - fm.ascent())};
 }
@@ -94,12 +102,12 @@ bool TLongLinePaint::Paint(QLineEdit& edit, const QStyleOptionFrame& panel, int 
     QLineEditPrivate& d = *QLineEditPrivate::get(&edit);
     if (!DrawsItself(d, from))
         return false;
+    QTextLayout& layout = *d.control->textLayout();
+    items_.Update(layout);
     const Placed at = Place(edit, d, panel);
     // Ink may reach past a glyph's advance: items that far beyond the
     // contents are drawn too.
     const int ink = 2 * edit.fontMetrics().height();
-    QTextLayout& layout = *d.control->textLayout();
-    items_.Update(layout);
     if (!shown_.Plan(layout, items_, at.contents.left() - at.topLeft.x() - ink,
                      at.contents.right() + 1 - at.topLeft.x() + ink))
         return false;

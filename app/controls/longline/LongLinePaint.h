@@ -48,8 +48,14 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <utility>
+
 class QLineEdit;
 class QLineEditPrivate;
+class QWidgetLineControl;
 class QStyleOptionFrame;
 
 class TLongLinePaint {
@@ -73,8 +79,20 @@ private:
     };
 
     static bool DrawsItself(const QLineEditPrivate& d, int from);
+    // QWidgetLineControl::cursorToX, kept while the line's items and the
+    // cursor stay: on a line of a million items in alternating directions
+    // Qt walks them all for it (QTextLine::cursorToX), tens of
+    // milliseconds at every blink of the caret. A line laid out again is
+    // read again, and its caret found again (crossesLikeALineEdit's "the
+    // font grown and shrunk").
+    qreal CaretX(const QWidgetLineControl& control);
     Placed Place(QLineEdit& edit, const QLineEditPrivate& d, const QStyleOptionFrame& panel);
     void Draw(QLineEdit& edit, QLineEditPrivate& d, const QStyleOptionFrame& panel, const Placed& at) const;
+
+    // The items' generation, the cursor and the preedit's cursor, and the
+    // caret's x that they give.
+    using Caret = std::tuple<std::uint64_t, int, int>;
+    std::optional<std::pair<Caret, qreal>> caret_;
 
     TBoxHeight box_;
     TLineItems items_;
