@@ -4,8 +4,9 @@
 // render of W4, once during the passes and once during the apply loop,
 // beside that render without it. Then "Font" alone once more, with the line
 // of 458,752 U+2029 rendered instead of W4, and at the largest size the
-// dialog offers after W4, after LF1Mi and after LF4Mi twice; and with
-// LF4Mi rendered twice, "Dark Background", "Light Background" and AutoColor.
+// dialog offers after W4, after LF1Mi, after LF4Mi twice, after Alt1Mi and
+// after Alt4Mi; with LF4Mi rendered twice, "Dark Background", "Light
+// Background" and AutoColor; and "Light Background" after Alt1Mi.
 #include "FontBench.h"
 #include "WindowMeter.h"
 #include "Workloads.h"
@@ -54,6 +55,9 @@ const std::vector<Scenario> Scenarios{
     {"Dark.LF4Mi", "\"Dark Background\", LF4Mi rendered twice", "LF4Mi", 0, 2},
     {"Light.LF4Mi", "\"Light Background\", LF4Mi rendered twice", "LF4Mi", 0, 2},
     {"AutoColor.LF4Mi", "AutoColor ticked, LF4Mi rendered twice", "LF4Mi", 0, 2},
+    {"Font.Alt1Mi", "\"Font\" alone at 512 pt, Alt1Mi rendered", "Alt1Mi", 512},
+    {"Light.Alt1Mi", "\"Light Background\", Alt1Mi rendered", "Alt1Mi", 0},
+    {"Font.Alt4Mi", "\"Font\" alone at 512 pt, Alt4Mi rendered", "Alt4Mi", 512},
 };
 
 // The commands measured alone, after the line is rendered.
