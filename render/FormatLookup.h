@@ -5,10 +5,10 @@
 // formats of the line's own every answer walks the document's fragment tree
 // from the top, a walk that grows with the document: on a line of a million
 // items in directions or scripts that change at every character, in a memo of
-// a million lines, those walks are about half of what a layout or a paint of
-// the line costs. A line given one format range of its own has Qt resolve
-// every item's format once as it splits the line (QTextEngine::resolveFormats)
-// and answer from that list.
+// a million lines, those walks are a sixth of what a layout of the line costs
+// and nearly half of what a paint of it costs. A line given one format range
+// of its own has Qt resolve every item's format once as it splits the line
+// (QTextEngine::resolveFormats) and answer from that list.
 //
 //     QTextCursor c(doc);
 //     c.insertText(line);
