@@ -16,9 +16,10 @@
 //
 // The range sets no property and reaches past any end the line can have, so
 // the line looks as without it, and no item is split at its ends
-// (QTextEngine::addRequiredBoundaries sets no boundary past the text). Qt
-// replaces it with the composition's formats while the user composes in the
-// line, which then costs as before (FormatLookupTest).
+// (QTextEngine::addRequiredBoundaries sets no boundary past the text). A
+// composition in the line replaces it with the composition's formats and
+// takes them away when it ends: from then on the line costs as before
+// (FormatLookupTest).
 #include <QTextBlock>
 
 // From how many units a line is given the range.
