@@ -8,10 +8,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBackingStore>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,13 +48,45 @@ bool OnScreen(QWidget& widget)
 
 } // namespace
 
-TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), sel_(document())
+TRichEdit::TRichEdit(QWidget* parent)
+    : QTextEdit(parent), sel_(document()),
+      picture_(*viewport(), [this](QImage& picture, const QRegion& wanted) { return DrawRows(picture, wanted); })
 {
     // One row per line, which the height of the lines shown is counted by.
     setLineWrapMode(NoWrap);
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
+    // What the text control repaints (the document's layout, the selection,
+    // the focus) changes the picture too, also while the picture's own paint
+    // that shows a whole one is on its way. Qt 6.4.2 and 6.8.2: QTextEdit
+    // owns a QWidgetTextControl, whose updateRequest reaches the viewport
+    // through QTextEditPrivate::_q_repaintContents (RichEditTest::
+    // selectionShowsAfterLongRows).
+    for (QObject* child : children())
+        if (child->inherits("QWidgetTextControl"))
+            connect(child, SIGNAL(updateRequest(QRectF)), this, SLOT(ContentsChanged(QRectF)));
+}
+
+void TRichEdit::ContentsChanged(const QRectF& rect)
+{
+    if (rect.isNull()) {
+        picture_.InvalidateAll();
+        return;
+    }
+    const int x = isRightToLeft() ? horizontalScrollBar()->maximum() - horizontalScrollBar()->value()
+                                  : horizontalScrollBar()->value();
+    picture_.Invalidate(rect.toAlignedRect().translated(-x, -verticalScrollBar()->value()));
+}
+
+void TRichEdit::scrollContentsBy(int dx, int dy)
+{
+    // QTextEdit::scrollContentsBy (Qt 6.4.2 and 6.8.2) moves the window's
+    // pixels at once; the picture moves once what comes into view is drawn.
+    if (isRightToLeft())
+        dx = -dx;
+    picture_.Scroll(dx, dy);
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle);
 }
 
 QColor TRichEdit::Color() const { return palette().color(QPalette::Base); }
@@ -168,6 +203,15 @@ void TRichEdit::ShowHeldLine()
 
 void TRichEdit::changeEvent(QEvent* e)
 {
+    switch (e->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange:
+    case QEvent::LayoutDirectionChange: picture_.InvalidateAll(); break;
+    default: break;
+    }
     // The control lays its whole text out again in its new font as it hears
     // of it: the lines shown must fit that font's rows first.
     if (e->type() == QEvent::FontChange && !document()->isEmpty()) {
@@ -268,32 +312,34 @@ private:
 
 void TRichEdit::paintEvent(QPaintEvent* e)
 {
-    const QRect r = e->rect();
-    const std::optional<std::pair<int, int>> rows = RowsIn(r);
-    if (!rows || !OnScreen(*viewport())) {
+    if (drawingRows_ || !OnScreen(*viewport()) || !picture_.Paint(*e))
         QTextEdit::paintEvent(e);
-        return;
-    }
-    const auto [first, last] = *rows;
-    const int end = SliceEnd(first, last, r.top());
-    // Measured while the rows show.
-    const int split = end < last ? RowTop(end + 1) : r.bottom() + 1;
-    {
-        // Qt draws every row that the paint's rect reaches or only touches
-        // (QTextDocumentLayoutPrivate::drawBlock): the rows beside it, which
-        // own none of its pixels, and those left for later are kept out of
-        // this paint alone. The flag is read as the rows are drawn and
-        // changes nothing else while the layout is done (RowsIn).
-        THiddenBlocks out;
+}
+
+QRegion TRichEdit::DrawRows(QImage& picture, const QRegion& wanted)
+{
+    const QRect box = wanted.boundingRect();
+    QRegion part = wanted;
+    // Qt draws every row that the paint's rect reaches or only touches
+    // (QTextDocumentLayoutPrivate::drawBlock): the rows beside the slice,
+    // which own none of its pixels, and those left for later are kept out
+    // of it. The flag is read as the rows are drawn and changes nothing
+    // else while the layout is done (RowsIn).
+    THiddenBlocks out;
+    if (const std::optional<std::pair<int, int>> rows = RowsIn(box)) {
+        const auto [first, last] = *rows;
+        const int end = SliceEnd(first, last, box.top());
+        if (end < last)
+            part &= QRect(box.left(), box.top(), box.width(), RowTop(end + 1) - box.top());
         if (first > rows_.FirstShown())
             out.Hide(document()->findBlockByNumber(first - 1));
         for (QTextBlock b = document()->findBlockByNumber(end + 1); b.isValid() && b.blockNumber() <= last + 1;
              b = b.next())
             out.Hide(b);
-        QTextEdit::paintEvent(e);
     }
-    if (end < last)
-        viewport()->update(r & QRect(r.left(), split, r.width(), r.bottom() + 1 - split));
+    const QScopedValueRollback drawing(drawingRows_, true);
+    viewport()->render(&picture, part.boundingRect().topLeft(), part);
+    return part;
 }
 
 int TRichEdit::TextLength() const
@@ -430,9 +476,6 @@ TRichEdit::LineLayoutHold::~LineLayoutHold()
         edit_.ShowHeldLine();
 }
 
-TRichEdit::PaintHold::PaintHold(TRichEdit& edit) : viewport_(*edit.viewport()), wasEnabled_(viewport_.updatesEnabled())
-{
-    viewport_.setUpdatesEnabled(false);
-}
+TRichEdit::PaintHold::PaintHold(TRichEdit& edit) : edit_(edit) { edit_.picture_.Hold(); }
 
-TRichEdit::PaintHold::~PaintHold() { viewport_.setUpdatesEnabled(wasEnabled_); }
+TRichEdit::PaintHold::~PaintHold() { edit_.picture_.Release(); }

@@ -5,6 +5,7 @@
 // line break; out-of-range selections are clamped, never refused.
 #include "EditBlock.h"
 #include "FontStyles.h"
+#include "KeptPicture.h"
 #include "RowHeights.h"
 #include "ShownRows.h"
 #include "UnicodeString.h"
@@ -126,7 +127,9 @@ public:
     };
 
     // Holds back painting while it lives, and paints once when it ends:
-    // the view neither draws a line half formatted nor draws it twice.
+    // the view neither draws a line half formatted nor draws it twice. The
+    // screen keeps the last picture meanwhile, whatever is painted around
+    // the view (a dialog opened, the focus moved).
     class PaintHold {
     public:
         explicit PaintHold(TRichEdit& edit);
@@ -135,24 +138,35 @@ public:
         PaintHold& operator=(const PaintHold&) = delete;
 
     private:
-        QWidget& viewport_;
-        bool wasEnabled_;
+        TRichEdit& edit_;
     };
 
-    // How many units of text one paint of the view draws at most, in whole
-    // rows, and at least one row: Qt draws every row a paint reaches in
-    // whole, shaping again those that keep no glyphs, so a view of several
-    // long rows paints them one paint each, with the window's events
-    // between; the rows left for later show the background until then
-    // (RichEditTest::longRowsPaintOneByOne).
+    // How many units of text one slice of the view's picture draws at most,
+    // in whole rows, and at least one row: Qt draws every row a paint
+    // reaches in whole, shaping again those that keep no glyphs, so a view
+    // of several long rows is drawn one row at a time off screen, with the
+    // window's events between, while the screen keeps the last whole
+    // picture (RichEditTest::longRowsShowWhole).
     static constexpr int PaintSliceUnits = 1 << 18;
+
+    // Only the tests and the benchmark call this: whether the screen shows
+    // the view as it is, every row in view drawn.
+    bool PictureWhole() const { return picture_.Whole(); }
 
 protected:
     void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private slots:
+    // The text control's repaint of a part of the document.
+    void ContentsChanged(const QRectF& rect);
 
 private:
     QTextCursor sel_;
+    TKeptPicture picture_;
+    // Set while a slice of rows is drawn into the picture.
+    bool drawingRows_ = false;
     TShownRows rows_;
     TRowHeights heights_;
     int fontHolds_ = 0;
@@ -167,9 +181,11 @@ private:
     std::optional<std::pair<int, int>> RowsIn(const QRect& rect) const;
     // The view's y of a row's top.
     int RowTop(int number) const;
-    // The last of the rows [first, last] that one paint from the view's
+    // The last of the rows [first, last] that one slice from the view's
     // y top draws.
     int SliceEnd(int first, int last, int top) const;
+    // Draws the rows of one slice of wanted into the picture.
+    QRegion DrawRows(QImage& picture, const QRegion& wanted);
     int Clamp(std::int64_t position) const;
     void MergeSelection(const QTextCharFormat& format);
     // The pixel size a line added now is coloured at.

@@ -53,7 +53,7 @@ private slots:
     void applyLoopLetsEventsThrough_data();
     void applyLoopLetsEventsThrough();
     void onlyTheLastLineKeepsItsGlyphs();
-    void paintHoldGivesPaintingBack();
+    void paintHoldKeepsUpdatesOn();
 };
 
 void PreviewStepsTest::oneChangeIsTheStepsInTurn_data()
@@ -163,18 +163,21 @@ void PreviewStepsTest::onlyTheLastLineKeepsItsGlyphs()
     }
 }
 
-void PreviewStepsTest::paintHoldGivesPaintingBack()
+// A hold keeps the last picture on the screen without turning the view's
+// painting off: a view whose updates are off is left out of its window's
+// paints, which then show the window behind it (RichEditTest::
+// holdKeepsThePicture shows the picture).
+void PreviewStepsTest::paintHoldKeepsUpdatesOn()
 {
     TRichEdit edit;
     QWidget& view = *edit.viewport();
     {
         const TRichEdit::PaintHold hold(edit);
-        QVERIFY(!view.updatesEnabled());
         {
             const TRichEdit::PaintHold inner(edit);
-            QVERIFY(!view.updatesEnabled());
+            QVERIFY(view.updatesEnabled());
         }
-        QVERIFY(!view.updatesEnabled());
+        QVERIFY(view.updatesEnabled());
     }
     QVERIFY(view.updatesEnabled());
 }

@@ -14,12 +14,14 @@ using namespace rt;
 
 namespace {
 
-// What the window of a widget shows on its screen.
+// What the window of a widget shows on its screen, where the widget is.
 QImage Screen(QWidget& widget)
 {
-    return widget.windowHandle()
+    QWidget& window = *widget.window();
+    const QPoint at = widget.mapTo(&window, QPoint());
+    return window.windowHandle()
         ->screen()
-        ->grabWindow(widget.winId())
+        ->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height())
         .toImage()
         .convertToFormat(widget.grab().toImage().format());
 }
@@ -299,20 +301,24 @@ private slots:
             QVERIFY2(b.isVisible(), qPrintable(b.text()));
     }
 
-    // A view of rows longer than one paint draws paints them one by one:
-    // the first paint leaves the background where the later rows go, and
-    // the window ends as one whole paint draws it; a scroll in between
-    // moves no row left unpainted.
-    void longRowsPaintOneByOne_data()
+    // A view of rows longer than one slice is drawn a row at a time, with
+    // the window's events between, while the screen keeps the last whole
+    // picture: at every turn of the event loop the screen shows the picture
+    // before the change or the one after it, never a row left blank.
+    void longRowsShowWhole_data()
     {
-        QTest::addColumn<bool>("scrolled");
-        QTest::newRow("left alone") << false;
-        QTest::newRow("scrolled in between") << true;
+        QTest::addColumn<int>("change");
+        QTest::newRow("repainted") << 0;
+        QTest::newRow("scrolled sideways") << 1;
+        QTest::newRow("scrolled down") << 2;
+        QTest::newRow("all selected") << 3;
+        QTest::newRow("resized smaller") << 4;
+        QTest::newRow("background changed") << 5;
     }
 
-    void longRowsPaintOneByOne()
+    void longRowsShowWhole()
     {
-        QFETCH(bool, scrolled);
+        QFETCH(int, change);
         TRichEdit edit;
         edit.resize(300, 120);
         const std::u16string longRow(TRichEdit::PaintSliceUnits, u'w');
@@ -324,29 +330,68 @@ private slots:
         edit.show();
         QVERIFY(QTest::qWaitForWindowExposed(&edit));
         edit.verticalScrollBar()->setValue(0);
-        QTRY_COMPARE(Screen(edit), edit.grab().toImage());
+        QWidget& view = *edit.viewport();
+        QTRY_VERIFY(edit.PictureWhole());
+        QTRY_COMPARE(Screen(view), view.grab().toImage());
+        const QImage before = Screen(view);
 
-        // One paint: the first row, and the background below it.
-        edit.viewport()->repaint();
-        const QImage firstPaint = Screen(edit);
-        const QRect second = edit.document()
-                                 ->documentLayout()
-                                 ->blockBoundingRect(edit.document()->findBlockByNumber(1))
-                                 .toAlignedRect()
-                                 .translated(edit.viewport()->mapTo(&edit, QPoint()))
-                                 .intersected(edit.viewport()->geometry());
-        QVERIFY(!second.isEmpty());
-        const QColor background = firstPaint.pixelColor(second.topLeft());
-        for (int y = second.top(); y <= second.bottom(); ++y)
-            for (int x = second.left(); x <= second.right(); ++x)
-                if (firstPaint.pixelColor(x, y) != background)
-                    QFAIL(qPrintable(QString("drawn at %1, %2 in the first paint").arg(x).arg(y)));
-        QVERIFY(firstPaint != edit.grab().toImage());
-        if (scrolled) {
-            edit.horizontalScrollBar()->setValue(edit.horizontalScrollBar()->value() + 40);
-            edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->value() + 7);
+        switch (change) {
+        case 0: edit.viewport()->update(); break;
+        case 1: edit.horizontalScrollBar()->setValue(edit.horizontalScrollBar()->value() + 40); break;
+        case 2: edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->value() + 7); break;
+        case 3: edit.selectAll(); break;
+        case 4: edit.resize(290, 110); break;
+        case 5: edit.SetColor(Qt::yellow); break;
         }
-        QTRY_COMPARE(Screen(edit), edit.grab().toImage());
+        // The scroll bars move at once: the rows are what waits.
+        const QImage after = view.grab().toImage();
+        int turns = 0;
+        do {
+            QCoreApplication::processEvents();
+            const QImage now = Screen(view);
+            if (now.size() == before.size() && now == before)
+                continue;
+            QCOMPARE(now, after);
+        } while (++turns < 100 && !(edit.PictureWhole() && Screen(view) == after));
+        QVERIFY(edit.PictureWhole());
+        QCOMPARE(Screen(view), after);
+        // Each long row in view is a slice of its own.
+        if (change != 2)
+            QVERIFY2(turns >= 2, qPrintable(QString::number(turns)));
+    }
+
+    // While a PaintHold lives, what is painted around the view (a dialog
+    // opened, the focus moved) shows the last picture, not the window
+    // behind; when the last hold ends, the view shows what it holds now.
+    void holdKeepsThePicture()
+    {
+        QWidget window;
+        window.resize(320, 160);
+        TRichEdit& edit = *new TRichEdit(&window);
+        edit.setGeometry(10, 10, 300, 140);
+        edit.SetColor(Qt::white);
+        edit.LinesAdd("before the hold");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget& view = *edit.viewport();
+        QTRY_VERIFY(edit.PictureWhole());
+        QTRY_COMPARE(Screen(view), view.grab().toImage());
+        const QImage before = Screen(view);
+        {
+            const TRichEdit::PaintHold hold(edit);
+            {
+                const TRichEdit::PaintHold inner(edit);
+                edit.LinesAdd("added in the hold");
+                edit.SetColor(Qt::yellow);
+            }
+            window.repaint();
+            QTest::qWait(20);
+            QCOMPARE(Screen(view), before);
+        }
+        const QImage after = view.grab().toImage();
+        QVERIFY(after != before);
+        QTRY_VERIFY(edit.PictureWhole());
+        QTRY_COMPARE(Screen(view), after);
     }
 
     void fontSizeAndStyle()
