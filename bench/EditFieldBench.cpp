@@ -12,11 +12,8 @@
 #include "WindowMeter.h"
 #include "Workloads.h"
 
-#include "Application.h"
 #include "MainForm.h"
-#include "Pump.h"
 #include "QtText.h"
-#include "StartUp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +26,6 @@
 #include <QTextCharFormat>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -46,63 +42,6 @@ const UnicodeString& W4()
 {
     static const UnicodeString text = MakeWorkload("W4")->text;
     return text;
-}
-
-// Counts the field's repaints and times the longest.
-class PaintClock : public QObject {
-public:
-    explicit PaintClock(QWidget& field) : field_(field) { field_.installEventFilter(this); }
-    ~PaintClock() override { field_.removeEventFilter(this); }
-    int Count() const { return count_; }
-    double LongestMs() const { return longest_ / 1e6; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (watched != &field_ || e->type() != QEvent::Paint)
-            return false;
-        // The paint runs here, inside the window's painting, so that it can be timed.
-        field_.removeEventFilter(this);
-        QElapsedTimer clock;
-        clock.start();
-        QCoreApplication::sendEvent(&field_, e);
-        longest_ = std::max(longest_, clock.nsecsElapsed());
-        ++count_;
-        field_.installEventFilter(this);
-        return true;
-    }
-
-private:
-    QWidget& field_;
-    int count_ = 0;
-    qint64 longest_ = 0;
-};
-
-// The window as start-up shows it, active, with start-up's pump.
-class ShownWindow {
-public:
-    ShownWindow() : pump_(QtEventPump())
-    {
-        InitializeApplication();
-        main_ = std::make_unique<TMainFormHolder>();
-        Form().show();
-        Form().activateWindow();
-        if (!QTest::qWaitForWindowActive(&Form()))
-            std::fprintf(stderr, "the window did not become active\n");
-    }
-    TForm1& Form() { return main_->Form(); }
-
-private:
-    TPumpHookGuard pump_;
-    std::unique_ptr<TMainFormHolder> main_;
-};
-
-void Idle(int ms)
-{
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // What act costs until the field has shown its outcome, after a rest.
@@ -241,10 +180,7 @@ int RunRender(bool intoField)
     ShownWindow window;
     TForm1& form = window.Form();
     // A short line first, as the table's clicks do.
-    form.IRCEdit->setText(QString::fromUtf16(u"w\x02"
-                                             u"a\x03"
-                                             u"04rm"));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    WarmUp(form);
     form.IRCEdit->setText(ToQString(W4()));
     Idle(1500);
 
@@ -254,15 +190,9 @@ int RunRender(bool intoField)
     // while the render runs: at its first pump.
     if (intoField)
         QTimer::singleShot(0, form.IRCEdit, [&form] { form.IRCEdit->setFocus(Qt::MouseFocusReason); });
-    meter.Start();
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    const qint64 clickEnd = meter.Elapsed();
-    meter.ClickEnded();
-    Settle(meter);
-    meter.Stop();
-    std::printf("%s|%.3f|%.3f|%s|%d|%.3f|%d\n", intoField ? IntoFieldChild : AwayChild, clickEnd / 1e6,
-                meter.Longest() / 1e6, meter.Where().c_str(), paints.Count(), paints.LongestMs(),
-                form.IRCEdit->hasFocus() ? 1 : 0);
+    const Measured m = MeasureLine(meter, form);
+    std::printf("%s|%.3f|%.3f|%s|%d|%.3f|%d\n", intoField ? IntoFieldChild : AwayChild, m.handlerMs, m.stretchMs,
+                m.where.c_str(), paints.Count(), paints.LongestMs(), form.IRCEdit->hasFocus() ? 1 : 0);
     return 0;
 }
 

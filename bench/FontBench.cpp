@@ -27,7 +27,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -82,23 +81,7 @@ void ChooseOther(TFont& font, int size)
     font.Pitch = TFontPitch::fpVariable;
 }
 
-struct Figures {
-    double handlerMs = 0; // the confirmation (or the click) until its handler returns
-    double settleMs = 0;  // after that, until the last stretch over 20 ms ended
-    double stretchMs = 0; // the longest stretch without an event
-};
-
-Figures Measure(StretchMeter& meter, const std::function<void()>& act)
-{
-    act();
-    const qint64 end = meter.Elapsed();
-    meter.ClickEnded();
-    Settle(meter);
-    meter.Stop();
-    return {end / 1e6, std::max<qint64>(0, meter.BusyEnd() - end) / 1e6, meter.Longest() / 1e6};
-}
-
-Figures Run(const std::string& name, bool trace)
+Measured Run(const std::string& name, bool trace)
 {
     InitializeApplication();
     TMainFormHolder main;
@@ -107,10 +90,7 @@ Figures Run(const std::string& name, bool trace)
     form.show();
     const Scenario& scenario = Named(name);
     const UnicodeString w4 = MakeWorkload(scenario.line)->text;
-    form.IRCEdit->setText(QString::fromUtf16(u"w\x02"
-                                             u"a\x03"
-                                             u"04rm"));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    WarmUp(form);
     form.IRCEdit->setText(ToQString(w4));
     for (int r = 0; r < scenario.renders; ++r)
         QTest::mouseClick(form.Button2, Qt::LeftButton);
@@ -163,8 +143,7 @@ Figures Run(const std::string& name, bool trace)
         }
     });
     chooser.start();
-    meter.Start();
-    const Figures f = Measure(meter, [&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
+    const Measured f = MeasureLine(meter, form);
     if (!chosen)
         std::fprintf(stderr, "%s: the render never reached the point where \"Font\" was to be chosen\n", name.c_str());
     return f;
@@ -183,7 +162,7 @@ bool IsFontChild(const std::string& name)
 int FontChild(const std::string& name, bool trace, int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const Figures f = Run(name, trace);
+    const Measured f = Run(name, trace);
     std::printf("%.3f|%.3f|%.3f\n", f.handlerMs, f.settleMs, f.stretchMs);
     return 0;
 }

@@ -58,12 +58,7 @@ Figures RunOne(const Workload& line, int reps, bool trace, bool again)
     // The pump as start-up installs it.
     const TPumpHookGuard pump(QtEventPump());
     form.show();
-    // A short line first: the first render of a process pays for fonts and
-    // the preview's first layout, which no later click does.
-    form.IRCEdit->setText(QString::fromUtf16(u"w\x02"
-                                             u"a\x03"
-                                             u"04rm"));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    WarmUp(form);
     form.IRCEdit->setText(ToQString(line.text));
     QCoreApplication::processEvents();
     if (again) {
@@ -77,17 +72,12 @@ Figures RunOne(const Workload& line, int reps, bool trace, bool again)
     std::vector<double> clicks;
     std::vector<double> settles;
     for (int r = 0; r < reps; ++r) {
-        meter.Start();
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
-        const qint64 clickEnd = meter.Elapsed();
-        meter.ClickEnded();
-        Settle(meter);
-        meter.Stop();
-        clicks.push_back(clickEnd / 1e6);
-        settles.push_back(std::max<qint64>(0, meter.BusyEnd() - clickEnd) / 1e6);
-        if (meter.Longest() / 1e6 > f.stretchMs) {
-            f.stretchMs = meter.Longest() / 1e6;
-            f.where = meter.Where();
+        const Measured m = MeasureLine(meter, form);
+        clicks.push_back(m.handlerMs);
+        settles.push_back(m.settleMs);
+        if (m.stretchMs > f.stretchMs) {
+            f.stretchMs = m.stretchMs;
+            f.where = m.where;
         }
     }
     std::sort(clicks.begin(), clicks.end());
