@@ -12,11 +12,8 @@
 #include "WindowMeter.h"
 #include "Workloads.h"
 
-#include "Application.h"
 #include "MainForm.h"
-#include "Pump.h"
 #include "QtText.h"
-#include "StartUp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +26,6 @@
 #include <QTextCharFormat>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -46,63 +42,6 @@ const UnicodeString& W4()
 {
     static const UnicodeString text = MakeWorkload("W4")->text;
     return text;
-}
-
-// Counts the field's repaints and times the longest.
-class PaintClock : public QObject {
-public:
-    explicit PaintClock(QWidget& field) : field_(field) { field_.installEventFilter(this); }
-    ~PaintClock() override { field_.removeEventFilter(this); }
-    int Count() const { return count_; }
-    double LongestMs() const { return longest_ / 1e6; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (watched != &field_ || e->type() != QEvent::Paint)
-            return false;
-        // The paint runs here, inside the window's painting, so that it can be timed.
-        field_.removeEventFilter(this);
-        QElapsedTimer clock;
-        clock.start();
-        QCoreApplication::sendEvent(&field_, e);
-        longest_ = std::max(longest_, clock.nsecsElapsed());
-        ++count_;
-        field_.installEventFilter(this);
-        return true;
-    }
-
-private:
-    QWidget& field_;
-    int count_ = 0;
-    qint64 longest_ = 0;
-};
-
-// The window as start-up shows it, active, with start-up's pump.
-class ShownWindow {
-public:
-    ShownWindow() : pump_(QtEventPump())
-    {
-        InitializeApplication();
-        main_ = std::make_unique<TMainFormHolder>();
-        Form().show();
-        Form().activateWindow();
-        if (!QTest::qWaitForWindowActive(&Form()))
-            std::fprintf(stderr, "the window did not become active\n");
-    }
-    TForm1& Form() { return main_->Form(); }
-
-private:
-    TPumpHookGuard pump_;
-    std::unique_ptr<TMainFormHolder> main_;
-};
-
-void Idle(int ms)
-{
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // What act costs until the field has shown its outcome, after a rest.
@@ -131,30 +70,109 @@ double IdleStretch(TForm1& form)
     return meter.Longest() / 1e6;
 }
 
-// The figures of one side, in the order the parent prints them.
-struct Figure {
-    const char* about;
-    bool memory; // MiB, else ms
+// What one side measures on, and what its rows leave for the ones after.
+struct Side {
+    TForm1& form;
+    QLineEdit* edit;
+    QString line; // W4
+    const PaintClock& paints;
+    // Resident and peak before the line, and with the line shown.
+    long baseKiB = 0;
+    long basePeakKiB = 0;
+    long shownKiB = 0;
+    long shownPeakKiB = 0;
+    qsizetype beforePaste = 0;
+    bool pasted = false;
+    bool undone = false;
 };
 
-const std::array<Figure, 16> SideFigures{{
-    {"idle, the line plain: longest stretch without an event", false},
-    {"idle, one right-to-left letter in the middle", false},
-    {"idle, all selected", false},
-    {"idle, 1 Mi units of alternating directions instead", false},
-    {"the longest repaint in those states, first ones included", false},
-    {"a key typed at the end, until shown", false},
-    {"a key typed in the middle", false},
-    {"\"Bold\" from the edit menu, caret in the middle", false},
-    {"\"04 Red\" from the edit menu (two writes)", false},
-    {"Ctrl+V of W4 again at the end (2 Mi units)", false},
-    {"Ctrl+Z of that paste", false},
-    {"a composition opened in the middle, until shown", false},
-    {"the composition's text changed", false},
-    {"resident with W4 shown, beside the window without it", true},
-    {"peak until then, beside the window without W4", true},
-    {"the process's peak after all the edits", true},
+// An input method's composition, underlined as input methods show it.
+void Compose(QLineEdit& edit, const QString& preedit)
+{
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    QInputMethodEvent e(preedit, {{QInputMethodEvent::TextFormat, 0, int(preedit.size()), underline}});
+    QCoreApplication::sendEvent(&edit, &e);
+}
+
+// One row of a side: what it says, its unit, and what it does and measures,
+// each after the rows above it.
+struct Row {
+    const char* about;
+    bool memory; // MiB, else ms
+    double (*measure)(Side&);
+};
+
+// clang-format off
+const std::array<Row, 16> SideRows{{
+    {"idle, the line plain: longest stretch without an event", false, [](Side& s) { return IdleStretch(s.form); }},
+    {"idle, one right-to-left letter in the middle", false, [](Side& s) {
+        QString rightToLeft = s.line;
+        rightToLeft[rightToLeft.size() / 2] = QChar(0x05D0);
+        s.edit->setText(rightToLeft);
+        return IdleStretch(s.form);
+    }},
+    {"idle, all selected", false, [](Side& s) {
+        s.edit->setText(s.line);
+        s.edit->selectAll();
+        return IdleStretch(s.form);
+    }},
+    {"idle, 1 Mi units of alternating directions instead", false, [](Side& s) {
+        s.edit->setText(ToQString(MakeWorkload("Alt1Mi")->text));
+        return IdleStretch(s.form);
+    }},
+    {"the longest repaint in those states, first ones included", false, [](Side& s) {
+        return s.paints.LongestMs();
+    }},
+    {"a key typed at the end, until shown", false, [](Side& s) {
+        s.edit->setText(s.line);
+        Idle(1500);
+        return UntilShown(s.paints, [&] {
+            s.edit->end(false);
+            QTest::keyClick(s.edit, Qt::Key_X);
+        });
+    }},
+    {"a key typed in the middle", false, [](Side& s) {
+        s.edit->setCursorPosition(s.edit->text().size() / 2);
+        return UntilShown(s.paints, [&] { QTest::keyClick(s.edit, Qt::Key_X); });
+    }},
+    {"\"Bold\" from the edit menu, caret in the middle", false, [](Side& s) {
+        return UntilShown(s.paints, [&] { s.form.Bold1->trigger(); });
+    }},
+    {"\"04 Red\" from the edit menu (two writes)", false, [](Side& s) {
+        return UntilShown(s.paints, [&] { s.form.Red1->trigger(); });
+    }},
+    {"Ctrl+V of W4 again at the end (2 Mi units)", false, [](Side& s) {
+        s.edit->end(false);
+        QGuiApplication::clipboard()->setText(s.line);
+        s.beforePaste = s.edit->text().size();
+        const double ms = UntilShown(s.paints, [&] { QTest::keyClick(s.edit, Qt::Key_V, Qt::ControlModifier); });
+        s.pasted = s.edit->text().size() == s.beforePaste + s.line.size();
+        return ms;
+    }},
+    {"Ctrl+Z of that paste", false, [](Side& s) {
+        const double ms = UntilShown(s.paints, [&] { QTest::keyClick(s.edit, Qt::Key_Z, Qt::ControlModifier); });
+        s.undone = s.edit->text().size() == s.beforePaste;
+        return ms;
+    }},
+    {"a composition opened in the middle, until shown", false, [](Side& s) {
+        s.edit->setCursorPosition(s.edit->text().size() / 2);
+        return UntilShown(s.paints, [&] { Compose(*s.edit, QStringLiteral("ka")); });
+    }},
+    {"the composition's text changed", false, [](Side& s) {
+        const double ms = UntilShown(s.paints, [&] { Compose(*s.edit, QStringLiteral("kana")); });
+        Compose(*s.edit, QString());
+        return ms;
+    }},
+    {"resident with W4 shown, beside the window without it", true, [](Side& s) {
+        return (s.shownKiB - s.baseKiB) / 1024.0;
+    }},
+    {"peak until then, beside the window without W4", true, [](Side& s) {
+        return (s.shownPeakKiB - s.basePeakKiB) / 1024.0;
+    }},
+    {"the process's peak after all the edits", true, [](Side&) { return StatusKiB("VmHWM:") / 1024.0; }},
 }};
+// clang-format on
 
 int RunSide(bool plain)
 {
@@ -180,59 +198,13 @@ int RunSide(bool plain)
     const QString line = ToQString(W4());
     edit->setText(line);
     Idle(1500);
-    const long shownKiB = StatusKiB("VmRSS:");
-    const long shownPeakKiB = StatusKiB("VmHWM:");
-
-    std::array<double, SideFigures.size()> f{};
     PaintClock paints(*edit);
-    f[0] = IdleStretch(form);
-    QString rightToLeft = line;
-    rightToLeft[rightToLeft.size() / 2] = QChar(0x05D0);
-    edit->setText(rightToLeft);
-    f[1] = IdleStretch(form);
-    edit->setText(line);
-    edit->selectAll();
-    f[2] = IdleStretch(form);
-    edit->setText(ToQString(MakeWorkload("Alt1Mi")->text));
-    f[3] = IdleStretch(form);
-    f[4] = paints.LongestMs();
+    Side side{form, edit, line, paints, baseKiB, basePeakKiB, StatusKiB("VmRSS:"), StatusKiB("VmHWM:")};
 
-    edit->setText(line);
-    Idle(1500);
-    f[5] = UntilShown(paints, [&] {
-        edit->end(false);
-        QTest::keyClick(edit, Qt::Key_X);
-    });
-    edit->setCursorPosition(edit->text().size() / 2);
-    f[6] = UntilShown(paints, [&] { QTest::keyClick(edit, Qt::Key_X); });
-    f[7] = UntilShown(paints, [&] { form.Bold1->trigger(); });
-    f[8] = UntilShown(paints, [&] { form.Red1->trigger(); });
-    edit->end(false);
-    QGuiApplication::clipboard()->setText(line);
-    const qsizetype before = edit->text().size();
-    f[9] = UntilShown(paints, [&] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); });
-    const bool pasted = edit->text().size() == before + line.size();
-    f[10] = UntilShown(paints, [&] { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); });
-    const bool undone = edit->text().size() == before;
-    // An input method's composition, underlined as input methods show it.
-    edit->setCursorPosition(edit->text().size() / 2);
-    const auto compose = [&](const QString& preedit) {
-        QTextCharFormat underline;
-        underline.setFontUnderline(true);
-        QInputMethodEvent e(preedit, {{QInputMethodEvent::TextFormat, 0, int(preedit.size()), underline}});
-        QCoreApplication::sendEvent(edit, &e);
-    };
-    f[11] = UntilShown(paints, [&] { compose(QStringLiteral("ka")); });
-    f[12] = UntilShown(paints, [&] { compose(QStringLiteral("kana")); });
-    compose(QString());
-
-    f[13] = (shownKiB - baseKiB) / 1024.0;
-    f[14] = (shownPeakKiB - basePeakKiB) / 1024.0;
-    f[15] = StatusKiB("VmHWM:") / 1024.0;
     std::printf("%s", plain ? PlainChild : FieldChild);
-    for (double figure : f)
-        std::printf("|%.3f", figure);
-    std::printf("|%d\n", pasted && undone && edit->hasFocus() ? 1 : 0);
+    for (const Row& row : SideRows)
+        std::printf("|%.3f", row.measure(side));
+    std::printf("|%d\n", side.pasted && side.undone && edit->hasFocus() ? 1 : 0);
     return 0;
 }
 
@@ -241,10 +213,7 @@ int RunRender(bool intoField)
     ShownWindow window;
     TForm1& form = window.Form();
     // A short line first, as the table's clicks do.
-    form.IRCEdit->setText(QString::fromUtf16(u"w\x02"
-                                             u"a\x03"
-                                             u"04rm"));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    WarmUp(form);
     form.IRCEdit->setText(ToQString(W4()));
     Idle(1500);
 
@@ -254,24 +223,18 @@ int RunRender(bool intoField)
     // while the render runs: at its first pump.
     if (intoField)
         QTimer::singleShot(0, form.IRCEdit, [&form] { form.IRCEdit->setFocus(Qt::MouseFocusReason); });
-    meter.Start();
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    const qint64 clickEnd = meter.Elapsed();
-    meter.ClickEnded();
-    Settle(meter);
-    meter.Stop();
-    std::printf("%s|%.3f|%.3f|%s|%d|%.3f|%d\n", intoField ? IntoFieldChild : AwayChild, clickEnd / 1e6,
-                meter.Longest() / 1e6, meter.Where().c_str(), paints.Count(), paints.LongestMs(),
-                form.IRCEdit->hasFocus() ? 1 : 0);
+    const Measured m = MeasureLine(meter, form);
+    std::printf("%s|%.3f|%.3f|%s|%d|%.3f|%d\n", intoField ? IntoFieldChild : AwayChild, m.handlerMs, m.stretchMs,
+                m.where.c_str(), paints.Count(), paints.LongestMs(), form.IRCEdit->hasFocus() ? 1 : 0);
     return 0;
 }
 
 std::string Cell(const QStringList& side, std::size_t i)
 {
-    if (side.size() != int(SideFigures.size()) + 2)
+    if (side.size() != int(SideRows.size()) + 2)
         return "failed";
     const double value = side[int(i) + 1].toDouble();
-    if (!SideFigures[i].memory)
+    if (!SideRows[i].memory)
         return Readable(value);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f MiB", value);
@@ -302,10 +265,10 @@ void PrintEditFieldFigures(int argc, char** argv)
     const QStringList field = RunChild(FieldChild);
     const QStringList plain = RunChild(PlainChild);
     std::printf("  %-56s %12s %12s\n", "", "edit field", "QLineEdit");
-    for (std::size_t i = 0; i < SideFigures.size(); ++i)
-        std::printf("  %-56s %12s %12s\n", SideFigures[i].about, Cell(field, i).c_str(), Cell(plain, i).c_str());
+    for (std::size_t i = 0; i < SideRows.size(); ++i)
+        std::printf("  %-56s %12s %12s\n", SideRows[i].about, Cell(field, i).c_str(), Cell(plain, i).c_str());
     for (const auto& [name, side] : {std::pair{"edit field", &field}, std::pair{"QLineEdit", &plain}})
-        if (side->size() == int(SideFigures.size()) + 2 && side->last() != QLatin1String("1"))
+        if (side->size() == int(SideRows.size()) + 2 && side->last() != QLatin1String("1"))
             std::printf("  (%s: the paste or the undo did not take, or the field lost the focus)\n", name);
     std::fflush(stdout);
     const std::array<std::pair<const char*, const char*>, 2> renders{

@@ -27,41 +27,50 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
 
+// What a row does once its line is rendered.
+enum class Kind {
+    FontAlone,  // "Font" confirmed
+    Render,     // a second "Line", no command
+    FontPasses, // a second "Line", "Font" confirmed in its passes
+    FontApply,  // a second "Line", "Font" confirmed in its apply loop
+    Dark,       // "Dark Background"
+    Light,      // "Light Background"
+    AutoColor,  // AutoColor ticked
+};
+
 struct Scenario {
     const char* name;
     const char* about;
+    Kind kind;
     const char* line; // rendered before
-    int size;         // of the font chosen
+    int size = 0;     // of the font chosen
     int renders = 1;  // of the line before the command
 };
 
+// clang-format off
 const std::vector<Scenario> Scenarios{
-    {"Font", "\"Font\" alone, from the confirmation", "W4", 14},
-    {"Font.none", "second \"Line\" on W4, no \"Font\"", "W4", 14},
-    {"Font.passes", "second \"Line\", \"Font\" in the passes", "W4", 14},
-    {"Font.apply", "second \"Line\", \"Font\" in the apply loop", "W4", 14},
-    {"Font.breaks", "\"Font\" alone, PS458k rendered instead of W4", "PS458k", 14},
-    {"Font.512", "\"Font\" alone at 512 pt, the largest offered", "W4", 512},
-    {"Font.512LF", "\"Font\" alone at 512 pt, LF1Mi rendered", "LF1Mi", 512},
-    {"Font.LF4Mi", "\"Font\" alone at 512 pt, LF4Mi rendered twice", "LF4Mi", 512, 2},
-    {"Dark.LF4Mi", "\"Dark Background\", LF4Mi rendered twice", "LF4Mi", 0, 2},
-    {"Light.LF4Mi", "\"Light Background\", LF4Mi rendered twice", "LF4Mi", 0, 2},
-    {"AutoColor.LF4Mi", "AutoColor ticked, LF4Mi rendered twice", "LF4Mi", 0, 2},
-    {"Font.Alt1Mi", "\"Font\" alone at 512 pt, Alt1Mi rendered", "Alt1Mi", 512},
-    {"Light.Alt1Mi", "\"Light Background\", Alt1Mi rendered", "Alt1Mi", 0},
-    {"Font.Alt4Mi", "\"Font\" alone at 512 pt, Alt4Mi rendered", "Alt4Mi", 512},
+    {"Font",            "\"Font\" alone, from the confirmation",          Kind::FontAlone,  "W4",     14},
+    {"Font.none",       "second \"Line\" on W4, no \"Font\"",             Kind::Render,     "W4",     14},
+    {"Font.passes",     "second \"Line\", \"Font\" in the passes",        Kind::FontPasses, "W4",     14},
+    {"Font.apply",      "second \"Line\", \"Font\" in the apply loop",    Kind::FontApply,  "W4",     14},
+    {"Font.breaks",     "\"Font\" alone, PS458k rendered instead of W4",  Kind::FontAlone,  "PS458k", 14},
+    {"Font.512",        "\"Font\" alone at 512 pt, the largest offered",  Kind::FontAlone,  "W4",     512},
+    {"Font.512LF",      "\"Font\" alone at 512 pt, LF1Mi rendered",       Kind::FontAlone,  "LF1Mi",  512},
+    {"Font.LF4Mi",      "\"Font\" alone at 512 pt, LF4Mi rendered twice", Kind::FontAlone,  "LF4Mi",  512, 2},
+    {"Dark.LF4Mi",      "\"Dark Background\", LF4Mi rendered twice",      Kind::Dark,       "LF4Mi",  0,   2},
+    {"Light.LF4Mi",     "\"Light Background\", LF4Mi rendered twice",     Kind::Light,      "LF4Mi",  0,   2},
+    {"AutoColor.LF4Mi", "AutoColor ticked, LF4Mi rendered twice",       Kind::AutoColor,  "LF4Mi",  0,   2},
+    {"Font.Alt1Mi",     "\"Font\" alone at 512 pt, Alt1Mi rendered",      Kind::FontAlone,  "Alt1Mi", 512},
+    {"Light.Alt1Mi",    "\"Light Background\", Alt1Mi rendered",          Kind::Light,      "Alt1Mi", 0},
+    {"Font.Alt4Mi",     "\"Font\" alone at 512 pt, Alt4Mi rendered",      Kind::FontAlone,  "Alt4Mi", 512},
 };
-
-// The commands measured alone, after the line is rendered.
-bool Alone(const std::string& name) { return name != "Font.none" && name != "Font.passes" && name != "Font.apply"; }
+// clang-format on
 
 const Scenario& Named(const std::string& name)
 {
@@ -82,23 +91,7 @@ void ChooseOther(TFont& font, int size)
     font.Pitch = TFontPitch::fpVariable;
 }
 
-struct Figures {
-    double handlerMs = 0; // the confirmation (or the click) until its handler returns
-    double settleMs = 0;  // after that, until the last stretch over 20 ms ended
-    double stretchMs = 0; // the longest stretch without an event
-};
-
-Figures Measure(StretchMeter& meter, const std::function<void()>& act)
-{
-    act();
-    const qint64 end = meter.Elapsed();
-    meter.ClickEnded();
-    Settle(meter);
-    meter.Stop();
-    return {end / 1e6, std::max<qint64>(0, meter.BusyEnd() - end) / 1e6, meter.Longest() / 1e6};
-}
-
-Figures Run(const std::string& name, bool trace)
+Measured Run(const std::string& name, bool trace)
 {
     InitializeApplication();
     TMainFormHolder main;
@@ -106,39 +99,37 @@ Figures Run(const std::string& name, bool trace)
     const TPumpHookGuard pump(QtEventPump());
     form.show();
     const Scenario& scenario = Named(name);
-    const UnicodeString w4 = MakeWorkload(scenario.line)->text;
-    form.IRCEdit->setText(QString::fromUtf16(u"w\x02"
-                                             u"a\x03"
-                                             u"04rm"));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    form.IRCEdit->setText(ToQString(w4));
+    const UnicodeString text = MakeWorkload(scenario.line)->text;
+    WarmUp(form);
+    form.IRCEdit->setText(ToQString(text));
     for (int r = 0; r < scenario.renders; ++r)
         QTest::mouseClick(form.Button2, Qt::LeftButton);
-    StretchMeter meter(form, w4.Length() + 5, trace);
+    StretchMeter meter(form, text.Length() + 5, trace);
     meter.Start();
     meter.ClickEnded();
     Settle(meter);
     meter.Stop();
 
-    // The preview's other commands, each named by its row's first word.
-    const std::pair<const char*, std::function<void()>> commands[] = {
-        {"Dark.", [&] { form.DarkBackground1->trigger(); }},
-        {"Light.", [&] { form.LightBackground1->trigger(); }},
-        {"AutoColor.", [&] { form.ToggleCheck->click(); }},
+    const auto command = [&](const std::function<void()>& act) {
+        return Measure(meter, [&] {
+            meter.Start();
+            act();
+        });
     };
-    for (const auto& [prefix, command] : commands)
-        if (name.starts_with(prefix))
-            return Measure(meter, [&] {
-                meter.Start();
-                command();
-            });
-    if (Alone(name)) {
+    switch (scenario.kind) {
+    case Kind::Dark: return command([&] { form.DarkBackground1->trigger(); });
+    case Kind::Light: return command([&] { form.LightBackground1->trigger(); });
+    case Kind::AutoColor: return command([&] { form.ToggleCheck->click(); });
+    case Kind::FontAlone:
         form.FontDialog1->SetChooser([&](TFont& font) {
             ChooseOther(font, scenario.size);
             meter.Start();
             return true;
         });
         return Measure(meter, [&] { form.Font1->trigger(); });
+    case Kind::Render:
+    case Kind::FontPasses:
+    case Kind::FontApply: break;
     }
 
     // The second render, with "Font" chosen once at the first pump that
@@ -148,8 +139,8 @@ Figures Run(const std::string& name, bool trace)
         return true;
     });
     const int previewLines = form.TestRTF->LinesCount();
-    const int listingLines = w4.Length() + 5;
-    bool chosen = name == "Font.none";
+    const int listingLines = text.Length() + 5;
+    bool chosen = scenario.kind == Kind::Render;
     QTimer chooser;
     chooser.setInterval(0);
     QObject::connect(&chooser, &QTimer::timeout, [&] {
@@ -157,14 +148,14 @@ Figures Run(const std::string& name, bool trace)
             return;
         const bool appended = form.TestRTF->LinesCount() > previewLines;
         const bool listed = form.ResultMemo->document()->blockCount() >= listingLines;
-        if ((name == "Font.passes" && listed && !appended) || (name == "Font.apply" && appended)) {
+        if ((scenario.kind == Kind::FontPasses && listed && !appended)
+            || (scenario.kind == Kind::FontApply && appended)) {
             chosen = true;
             form.Font1->trigger();
         }
     });
     chooser.start();
-    meter.Start();
-    const Figures f = Measure(meter, [&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
+    const Measured f = MeasureLine(meter, form);
     if (!chosen)
         std::fprintf(stderr, "%s: the render never reached the point where \"Font\" was to be chosen\n", name.c_str());
     return f;
@@ -183,7 +174,7 @@ bool IsFontChild(const std::string& name)
 int FontChild(const std::string& name, bool trace, int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const Figures f = Run(name, trace);
+    const Measured f = Run(name, trace);
     std::printf("%.3f|%.3f|%.3f\n", f.handlerMs, f.settleMs, f.stretchMs);
     return 0;
 }

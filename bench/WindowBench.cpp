@@ -6,12 +6,14 @@
 // on time. Each line runs in a child process of its own, so that the peak
 // memory is that line's alone.
 //
-// After the table come the edit field's figures (EditFieldBench.h) and the
-// "Font" figures (FontBench.h).
+// After the table come the edit field's figures (EditFieldBench.h), the
+// "Font" figures (FontBench.h) and the preview's repaints (PreviewBench.h).
 //
-//   QT_QPA_PLATFORM=offscreen tintline_window_bench [--reps=N] [--only=W1,W4,4Mi,4Mi/2,PS458k,edit,Font] [--trace]
+//   QT_QPA_PLATFORM=offscreen tintline_window_bench [--reps=N] [--only=W1,W4,4Mi,4Mi/2,PS458k,edit,Font,Preview]
+//                                                   [--trace]
 #include "EditFieldBench.h"
 #include "FontBench.h"
+#include "PreviewBench.h"
 #include "WindowMeter.h"
 #include "Workloads.h"
 
@@ -58,12 +60,7 @@ Figures RunOne(const Workload& line, int reps, bool trace, bool again)
     // The pump as start-up installs it.
     const TPumpHookGuard pump(QtEventPump());
     form.show();
-    // A short line first: the first render of a process pays for fonts and
-    // the preview's first layout, which no later click does.
-    form.IRCEdit->setText(QString::fromUtf16(u"w\x02"
-                                             u"a\x03"
-                                             u"04rm"));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    WarmUp(form);
     form.IRCEdit->setText(ToQString(line.text));
     QCoreApplication::processEvents();
     if (again) {
@@ -77,17 +74,12 @@ Figures RunOne(const Workload& line, int reps, bool trace, bool again)
     std::vector<double> clicks;
     std::vector<double> settles;
     for (int r = 0; r < reps; ++r) {
-        meter.Start();
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
-        const qint64 clickEnd = meter.Elapsed();
-        meter.ClickEnded();
-        Settle(meter);
-        meter.Stop();
-        clicks.push_back(clickEnd / 1e6);
-        settles.push_back(std::max<qint64>(0, meter.BusyEnd() - clickEnd) / 1e6);
-        if (meter.Longest() / 1e6 > f.stretchMs) {
-            f.stretchMs = meter.Longest() / 1e6;
-            f.where = meter.Where();
+        const Measured m = MeasureLine(meter, form);
+        clicks.push_back(m.handlerMs);
+        settles.push_back(m.settleMs);
+        if (m.stretchMs > f.stretchMs) {
+            f.stretchMs = m.stretchMs;
+            f.where = m.where;
         }
     }
     std::sort(clicks.begin(), clicks.end());
@@ -166,6 +158,7 @@ int main(int argc, char** argv)
     names.push_back("LF4Mi" + std::string(Again));
     names.push_back("edit");
     names.push_back(FontScenario);
+    names.push_back(PreviewGroup);
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--child=", 8) == 0) {
             child = argv[i] + 8;
@@ -180,11 +173,12 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::printf("usage: %s [--reps=N] "
                         "[--only=W1,W2,W3,W4,4Mi,PS458k,LF1Mi,CRLF1Mi,LF4Mi,Alt1Mi,Alt4Mi,Rnd4Mi,"
-                        "All64k,4Mi/2,LF4Mi/2,edit,Font]"
+                        "All64k,4Mi/2,LF4Mi/2,edit,Font,Preview]"
                         " [--trace]\n"
                         "  LINE/2: the second \"Line\" on LINE\n"
                         "  edit: the edit field's figures with W4 in it, after the table\n"
                         "  Font: the \"Font\" figures after the table\n"
+                        "  Preview: the preview's repaints with two long rows in it, after those\n"
                         "  --trace prints every stretch over 10 ms without events, with its phases, to stderr\n",
                         argv[0]);
             return 0;
@@ -192,11 +186,14 @@ int main(int argc, char** argv)
     }
     if (IsFontChild(child))
         return FontChild(child, trace, argc, argv);
+    if (IsPreviewChild(child))
+        return PreviewChild(child, trace, argc, argv);
     if (!child.empty() && IsEditFieldChild(child))
         return RunEditFieldChild(child, argc, argv);
     if (!child.empty())
         return Child(child, reps > 0 ? reps : 1, trace, argc, argv);
     const bool font = std::erase(names, FontScenario) > 0;
+    const bool preview = std::erase(names, PreviewGroup) > 0;
     const bool editField = std::erase(names, "edit") > 0;
     if (!names.empty())
         Parent(reps, trace, names, argc, argv);
@@ -204,5 +201,7 @@ int main(int argc, char** argv)
         PrintEditFieldFigures(argc, argv);
     if (font)
         PrintFontFigures(trace, argc, argv);
+    if (preview)
+        PrintPreviewFigures(trace, argc, argv);
     return 0;
 }

@@ -1,14 +1,21 @@
 // The window benchmark's meter and memory figures.
 #include "WindowMeter.h"
 
+#include "Application.h"
 #include "MainForm.h"
+#include "Pump.h"
 #include "RichEdit.h"
+#include "StartUp.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -131,4 +138,75 @@ void Settle(const StretchMeter& meter)
         if (meter.SinceLast() < 2'000'000 && wall.elapsed() > 300)
             break;
     }
+}
+
+ShownWindow::ShownWindow() : pump_(std::make_unique<TPumpHookGuard>(QtEventPump()))
+{
+    InitializeApplication();
+    main_ = std::make_unique<TMainFormHolder>();
+    Form().show();
+    Form().activateWindow();
+    if (!QTest::qWaitForWindowActive(&Form()))
+        std::fprintf(stderr, "the window did not become active\n");
+}
+
+ShownWindow::~ShownWindow() = default;
+
+TForm1& ShownWindow::Form() { return main_->Form(); }
+
+PaintClock::PaintClock(QWidget& widget) : widget_(widget)
+{
+    clock_.start();
+    widget_.installEventFilter(this);
+}
+
+PaintClock::~PaintClock() { widget_.removeEventFilter(this); }
+
+bool PaintClock::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != &widget_ || e->type() != QEvent::Paint)
+        return false;
+    // The paint runs here, inside the window's painting, so that it can be timed.
+    widget_.removeEventFilter(this);
+    const qint64 start = clock_.nsecsElapsed();
+    QCoreApplication::sendEvent(&widget_, e);
+    lastEnd_ = clock_.nsecsElapsed();
+    longest_ = std::max(longest_, lastEnd_ - start);
+    ++count_;
+    widget_.installEventFilter(this);
+    return true;
+}
+
+void Idle(int ms)
+{
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void WarmUp(TForm1& form)
+{
+    form.IRCEdit->setText(QString::fromUtf16(u"w\x02"
+                                             u"a\x03"
+                                             u"04rm"));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+}
+
+Measured Measure(StretchMeter& meter, const std::function<void()>& act)
+{
+    act();
+    const qint64 end = meter.Elapsed();
+    meter.ClickEnded();
+    Settle(meter);
+    meter.Stop();
+    return {end / 1e6, std::max<qint64>(0, meter.BusyEnd() - end) / 1e6, meter.Longest() / 1e6, meter.Where()};
+}
+
+Measured MeasureLine(StretchMeter& meter, TForm1& form)
+{
+    return Measure(meter, [&] {
+        meter.Start();
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    });
 }
