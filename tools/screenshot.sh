@@ -14,8 +14,9 @@
 # with the mouse pointer; "longrtl" and "longselected" are the edit field on
 # a megabyte of Latin, Hebrew and Arabic words, the caret walked into it and
 # all selected; "breaks" is the preview after a line of 458,752 U+2029 and
-# one with a few breaks; "signs" and "signsbig" the memo and the preview after
-# a line with every kind of break, at the preview's first font and at 36 pt.
+# one with a few breaks; "signs" and "signsbig" the memo, scrolled to the
+# line's passes, and the preview after a line with every kind of break, at
+# the preview's first font and at 36 pt.
 # Each waits for what it shows, not for a fixed time. Builds the program and
 # the error box's helper, and installs what it needs: xdotool, xclip,
 # imagemagick and (for busy) ffmpeg.
@@ -288,7 +289,8 @@ for state in "${states[@]}"; do
       rm -f "$before" ;;
     signs|signsbig)
       # Every kind of break between letters, and a U+FFFD of the line's own,
-      # at the preview's first font or at 36 pt.
+      # at the preview's first font or at 36 pt: a line short enough that
+      # its whole row fits the preview at 36 pt.
       if [ "$state" = signsbig ]; then
         preview_command 3
         xdotool key alt+s ctrl+a
@@ -296,9 +298,15 @@ for state in "${states[@]}"; do
         xdotool key Return
         sleep 1
       fi
-      python3 -c 'import sys; sys.stdout.write("ab\ncd\r\nef\u2029gh\u2028ij\ufdd0kl\ufdd1mn\ufffdop")' |
-        xclip -selection clipboard
-      paste_and_render ;;
+      signs_line='a\nb\r\nc\u2029d\u2028e\ufdd0f\ufdd1g\ufffdh'
+      python3 -c "import sys; sys.stdout.write('$signs_line')" | xclip -selection clipboard
+      paste_and_render
+      # The memo scrolled by the wheel (three lines a notch) past the
+      # listing's two head lines, one line per unit and three tail lines to
+      # its Pass1, Pass2 and Pass3 lines, each with every sign.
+      units=$(python3 -c "print(len('$signs_line'.encode('utf-16-le')) // 2)")
+      xdotool mousemove $((X + 300)) $((Y + 250)) click --repeat $(((units + 5) / 3)) --delay 100 5
+      sleep 0.5 ;;
     focus)
       # One picture per control in the tab order, the focus moved by Tab.
       run_line

@@ -46,7 +46,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 $full || exit 0
 
 echo "== Every source laid out as .clang-format says"
-find common engine parser remover scan render app tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find common engine parser remover scan textkit render app tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run --Werror
 
 echo "== The menu entry as the desktop entry rules say (hints count too)"

@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextDocumentLayout>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -129,16 +130,15 @@ void TMemoLines::AddLines(int count, const LineWriter& write, const Pump& pump)
 
 void TMemoLines::Insert(const QString& text, const std::vector<int>& longFromLast)
 {
+    // The program's change, not the user's: set before the edit block, so
+    // that it still holds when the block closes and the document reports
+    // the change.
+    const QScopedValueRollback<bool> writing(writing_, true);
     // Inside an edit block the cursor does not lay out the line it stands
-    // on to find its x (QTextCursor leaves its x unset there;
-    // MemoSlicesTest::addLaysOutNoLine): in a batch a long last line would
-    // be shaped at every add.
-    // The document reports the change when the edit block closes.
-    writing_ = true;
-    struct Written {
-        bool& writing;
-        ~Written() { writing = false; }
-    } written{writing_};
+    // on to find its x: QTextCursorPrivate::setX (qtextcursor.cpp) leaves
+    // it unset while the document is in an edit block, on Qt 6.4.2 and
+    // 6.8.2 (checked by MemoSlicesTest::addLaysOutNoLine). Without the block
+    // a batch would shape a long last line at every add.
     TEditBlock edit(*memo_.document());
     edit.Cursor().movePosition(QTextCursor::End);
     edit.Cursor().insertText(text);

@@ -64,15 +64,16 @@ public:
     // the lines noted for CatchUp may be gone, so it walks no further and
     // leaves the view to lay out what it shows.
     //
-    // Qt behaviour this rests on: QPlainTextEdit hears of a change only
-    // through its document layout's signals, which the batch blocks
-    // (MemoSlicesTest::batchCatchesUpOnce); and on each change of the
-    // document's size it walks the blocks from the last one up until the
-    // view is full, laying them out, while the widest block laid out so far
-    // sets the horizontal range (its private adjustScrollbars), which
-    // CatchUp does over again (MemoSlicesTest::
-    // batchLeavesTheScrollBarsAsTheyWouldBe, the same bars with and without
-    // a batch).
+    // Qt behaviour this rests on, on Qt 6.4.2 and 6.8.2 (Debian 12 and 13):
+    // QPlainTextEdit hears of a change only through its document layout's
+    // signals, which the batch blocks (checked by MemoSlicesTest::
+    // batchCatchesUpOnce); and on each change of the document's size it
+    // walks the blocks from the last one up until the view is full, laying
+    // them out, while the widest block laid out so far sets the horizontal
+    // range (QPlainTextEditPrivate::_q_adjustScrollbars in Qt 6.4.2,
+    // qplaintextedit.cpp), which CatchUp does over again (checked by
+    // MemoSlicesTest::batchLeavesTheScrollBarsAsTheyWouldBe, the same bars
+    // with and without a batch).
     class Batch {
     public:
         explicit Batch(TMemoLines& memo);

@@ -1,6 +1,7 @@
 // The memo written in slices: the same lines as one Add per line, the
 // window's events between the slices, and a view that catches up once.
 #include "AppTestSupport.h"
+#include "FormatLookup.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -186,8 +187,10 @@ void MemoSlicesTest::addLaysOutNoLine()
 {
     // Inside a batch nothing lays out the lines as they come: an add goes in
     // inside an edit block, where the cursor does not lay out the line it
-    // ends on to find its x. A cursor without the block does.
-    const QString longLine(5000, u'x');
+    // ends on to find its x. A cursor without the block does. The line is
+    // just short of the format lookup, whose range would drop its layout's
+    // lines again and hide a layout made.
+    const QString longLine(LookUpFormatsFrom - 1, u'x');
     QPlainTextEdit memo;
     TMemoLines lines(memo);
     lines.Add("first");

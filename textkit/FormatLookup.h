@@ -18,8 +18,12 @@
 // the line looks as without it, and no item is split at its ends
 // (QTextEngine::addRequiredBoundaries sets no boundary past the text). A
 // composition in the line replaces it with the composition's formats and
-// takes them away when it ends: from then on the line costs as before
-// (FormatLookupTest).
+// takes them away when it ends: from then on the line costs as before.
+//
+// This follows QTextEngine (qtextengine.cpp) as of Qt 6.4.2 and 6.8.2
+// (Debian 12 and 13), checked by FormatLookupTest::looksAsWithout (the same
+// picture, typed into and composed in, and the range gone after a
+// composition) and FormatLookupTest::onlyLongLines (the lines given it).
 #include <QTextBlock>
 
 // From how many units a line is given the range.

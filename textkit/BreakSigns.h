@@ -4,7 +4,7 @@
 // its layout a new row at U+2028. As a sign, such a unit stays one position
 // and one glyph in its row, like any other character, and a line stays one
 // row however many breaks it holds (Qt's document layout cannot place rows
-// beyond 2^23 pixels from the top, ShownRows.h: PreviewRowsTest::
+// beyond 2^23 pixels from the top, render/ShownRows.h: PreviewRowsTest::
 // breaksStayOneRow, MemoSlicesTest::everyLineIsOneRow).
 //
 // Each kind has a sign of its own, no blank and no U+FFFD, so that a reader
