@@ -4,6 +4,7 @@
 // steps over the whole shown part: the highlight, the selected items
 // clipped to it in the highlighted colour, the rest clipped outside it.
 #include "ShownLine.h"
+#include "ItemGlyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -132,40 +133,28 @@ std::vector<TShownLine::Run> Runs(const QTextEngine& engine, const TLineItems& i
 bool SelectedPart(QTextEngine& engine, const TLineItems& items, int item, std::int64_t itemX, int start, int end,
                   std::int64_t& x, std::int64_t& width)
 {
-    QScriptItem& si = engine.layoutData->items[item];
-    if (!si.num_glyphs)
-        engine.shape(item);
-    const int length = engine.length(item);
-    if (si.analysis.flags >= QScriptAnalysis::TabOrObject) {
-        if (si.position >= end || si.position + length <= start)
+    const TItemGlyphs glyphs(engine, item, items.LineFrom(), items.LineEnd());
+    const QScriptItem& si = glyphs.Item();
+    if (glyphs.IsTab()) {
+        if (si.position >= end || si.position + glyphs.Length() <= start)
             return false;
         x = itemX;
-        width = si.width.value();
+        width = glyphs.Width().value();
         return true;
     }
-    const int itemStart = qMax(items.LineFrom(), si.position);
-    const int itemEnd = qMin(items.LineEnd(), si.position + length);
-    const int from = qMax(itemStart, start) - si.position;
-    const int to = qMin(itemEnd, end) - si.position;
+    // The selected units, from the item's start.
+    const int from = qMax(glyphs.From(), start - si.position);
+    const int to = qMin(glyphs.To(), end - si.position);
     if (from >= to)
         return false;
-    const unsigned short* clusters = engine.logClusters(&si);
-    const QGlyphLayout glyphs = engine.shapedGlyphs(&si);
-    const int glyphsStart = clusters[itemStart - si.position];
-    const int glyphsEnd = itemEnd == si.position + length ? si.num_glyphs : clusters[itemEnd - si.position];
-    const int startGlyph = clusters[from];
-    const int endGlyph = to == length ? si.num_glyphs : clusters[to];
-    QFixed offset;
-    QFixed selected;
     // Right to left, the glyphs after the selection stand before it.
-    const bool reversed = si.analysis.bidiLevel % 2;
-    for (int g = reversed ? endGlyph : glyphsStart; g < (reversed ? glyphsEnd : startGlyph); ++g)
-        offset += glyphs.effectiveAdvance(g);
-    for (int g = startGlyph; g < endGlyph; ++g)
-        selected += glyphs.effectiveAdvance(g);
-    const QFixed inLigature = engine.offsetInLigature(&si, from, to, startGlyph);
+    const QFixed offset =
+        si.analysis.bidiLevel % 2 ? glyphs.Advance(to, glyphs.To()) : glyphs.Advance(glyphs.From(), from);
+    const QFixed inLigature = engine.offsetInLigature(&si, from, to, glyphs.GlyphAt(from));
     x = itemX + (offset + inLigature).value();
-    width = (selected - inLigature + engine.offsetInLigature(&si, to, length, endGlyph)).value();
+    width =
+        (glyphs.Advance(from, to) - inLigature + engine.offsetInLigature(&si, to, glyphs.Length(), glyphs.GlyphAt(to)))
+            .value();
     return true;
 }
 
