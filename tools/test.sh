@@ -7,7 +7,7 @@
 #   tools/test.sh --full   then also the layout of every source (clang-format,
 #                          as .clang-format says), the menu entry
 #                          (desktop-file-validate), every test in the build
-#                          without Qt's private headers, every test under
+#                          with TINTLINE_LONG_LINE_PAINT=OFF, every test under
 #                          AddressSanitizer, UndefinedBehaviorSanitizer and
 #                          LeakSanitizer, and 5 seconds of every fuzz target
 #                          (on 4 cores: about 7 minutes from a clean tree,
@@ -56,8 +56,8 @@ if [ -n "$report" ]; then
   exit 1
 fi
 
-echo "== Every test in the build without Qt's private headers (the edit field painted by the line edit alone)"
-cmake -S . -B build-noprivate -DCMAKE_BUILD_TYPE=Release -DTINTLINE_QT_PRIVATE=OFF -DTINTLINE_WERROR=$werror
+echo "== Every test with TINTLINE_LONG_LINE_PAINT=OFF (the edit field painted by the line edit alone)"
+cmake -S . -B build-noprivate -DCMAKE_BUILD_TYPE=Release -DTINTLINE_LONG_LINE_PAINT=OFF -DTINTLINE_WERROR=$werror
 cmake --build build-noprivate -j"$(nproc)"
 ctest --test-dir build-noprivate --output-on-failure -j"$(nproc)"
 

@@ -8,7 +8,7 @@
 //
 // Keys, mouse, drag and drop, the input method, the caret's blink and the
 // context menu stay the line edit's. Only the paint of a line from
-// OwnDrawingFrom units is the field's own (longline/LongLinePaint.h), and
+// OwnDrawingFrom units is the field's own (longlinepaint/LongLinePaint.h), and
 // only in a build on a Qt that paint is checked against; on any other Qt
 // the line edit paints every line itself, the same picture, slower on a
 // line of megabytes.

@@ -144,7 +144,7 @@ void EditFieldCostTest::initTestCase()
 {
     if (!TEditField::DrawsLongLines())
         QSKIP("this build leaves the edit field's paint to the line edit (a Qt its own paint is not checked "
-              "against, or TINTLINE_QT_PRIVATE=OFF), which draws the whole line at every repaint");
+              "against, or TINTLINE_LONG_LINE_PAINT=OFF), which draws the whole line at every repaint");
     window_ = std::make_unique<StartedWindow>();
     QVERIFY(window_->ShowActive());
     QVERIFY(qobject_cast<TEditField*>(&Field()));

@@ -226,6 +226,13 @@ Shot Take(QLineEdit& e)
              e.selectionLength()}};
 }
 
+// Where the build leaves every paint to the line edit, the field's pictures
+// are the line edit's own: the tests that compare them are skipped, those
+// of the caret's rectangle and the menu still run.
+const char* const LineEditsOwnPaint = "this build draws the field with the line edit's own paint "
+                                      "(TINTLINE_LONG_LINE_PAINT=OFF, or a Qt that paint is not checked against): "
+                                      "the pictures would compare the line edit with itself";
+
 // The line edit's text control, which blinks the caret with a timer of its own.
 QObject* TextControl(QLineEdit& e)
 {
@@ -364,6 +371,8 @@ void EditFieldTest::CompareSteps(const QString& text, bool focus, const Steps& s
 
 void EditFieldTest::looksLikeALineEdit_data()
 {
+    if (!TEditField::DrawsLongLines())
+        QSKIP(LineEditsOwnPaint);
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("focus");
     QTest::addColumn<Action>("act");
@@ -431,6 +440,8 @@ void EditFieldTest::BlinkOnce(QLineEdit& edit)
 
 void EditFieldTest::blinksLikeALineEdit()
 {
+    if (!TEditField::DrawsLongLines())
+        QSKIP(LineEditsOwnPaint);
     // The blink's own timer would not fire in the test's lifetime: each
     // blink is the timer's event, sent when the pictures before it are taken.
     QApplication::setCursorFlashTime(24 * 3600 * 1000);
@@ -452,6 +463,8 @@ void EditFieldTest::blinksLikeALineEdit()
 
 void EditFieldTest::keysEditLikeALineEdit_data()
 {
+    if (!TEditField::DrawsLongLines())
+        QSKIP(LineEditsOwnPaint);
     QTest::addColumn<QString>("text");
     QTest::addColumn<Action>("keys");
     auto type = [](QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys, QString typed = {}) -> Action {
@@ -491,6 +504,8 @@ void EditFieldTest::keysEditLikeALineEdit()
 
 void EditFieldTest::clicksLikeALineEdit_data()
 {
+    if (!TEditField::DrawsLongLines())
+        QSKIP(LineEditsOwnPaint);
     QTest::addColumn<QString>("text");
     QTest::addColumn<Action>("mouse");
     auto drag = [](int from, int to) -> Action {
@@ -523,6 +538,8 @@ void EditFieldTest::clicksLikeALineEdit()
 
 void EditFieldTest::crossesLikeALineEdit_data()
 {
+    if (!TEditField::DrawsLongLines())
+        QSKIP(LineEditsOwnPaint);
     QTest::addColumn<QString>("text");
     QTest::addColumn<Steps>("steps");
     const QString words = JustLongLine();
@@ -586,6 +603,8 @@ void EditFieldTest::crossesLikeALineEdit()
 
 void EditFieldTest::dropsLikeALineEdit_data()
 {
+    if (!TEditField::DrawsLongLines())
+        QSKIP(LineEditsOwnPaint);
     QTest::addColumn<QString>("text");
     QTest::addColumn<Steps>("steps");
     for (const auto& [name, text] :

@@ -1,34 +1,13 @@
 // The laid-out line's items in visual order, read from the text engine of
 // the layout: each item's width as the layout's own drawing sums it.
 #include "LineItems.h"
+#include "ItemGlyphs.h"
 
 #include <QtGui/private/qtextengine_p.h>
 
 #include <algorithm>
 
 namespace {
-
-// The width of an item within the line, summed as the layout's drawing
-// sums it: the advances of its glyphs in the line, a tab's own width.
-QFixed ItemWidth(QTextEngine& engine, int item, int lineFrom, int lineEnd)
-{
-    QScriptItem& si = engine.layoutData->items[item];
-    if (!si.num_glyphs)
-        engine.shape(item);
-    if (si.analysis.flags >= QScriptAnalysis::TabOrObject)
-        return si.width;
-    const int length = engine.length(item);
-    const int start = qMax(lineFrom, si.position);
-    const int end = qMin(lineEnd, si.position + length);
-    const unsigned short* clusters = engine.logClusters(&si);
-    const QGlyphLayout glyphs = engine.shapedGlyphs(&si);
-    const int firstGlyph = clusters[start - si.position];
-    const int endGlyph = end == si.position + length ? si.num_glyphs : clusters[end - si.position];
-    QFixed width;
-    for (int g = firstGlyph; g < endGlyph; ++g)
-        width += glyphs.effectiveAdvance(g);
-    return width;
-}
 
 // A line that ends in a soft hyphen shows it: the layout's drawing makes the
 // last glyph of the line printable before it sums the widths.
@@ -98,7 +77,7 @@ void TLineItems::Read(QTextLayout& layout)
     }
     x_.assign(count + 1, 0);
     for (int v = 0; v < count; ++v)
-        x_[v + 1] = x_[v] + ItemWidth(engine, Item(v), lineFrom_, lineEnd_).value();
+        x_[v + 1] = x_[v] + TItemGlyphs(engine, Item(v), lineFrom_, lineEnd_).Width().value();
 
     data_ = engine.layoutData;
     string_ = engine.layoutData->string;

@@ -12,8 +12,11 @@
 
 namespace {
 
-// QLineEditPrivate::horizontalMargin: the line's margin inside the
-// contents, across.
+// QLineEditPrivate::horizontalMargin (2 in Qt 6.4.2 and 6.8.2): the line's
+// margin inside the contents, across. A literal, as the constant is defined
+// in qlineedit_p.cpp and QLineEditPrivate is Q_AUTOTEST_EXPORT, exported
+// only by a developer build of Qt: a release Qt has no symbol to link it
+// from. Every row of EditFieldTest::looksLikeALineEdit pins it.
 constexpr int HorizontalMargin = 2;
 
 constexpr uint DefaultAlignment = Qt::AlignLeading | Qt::AlignVCenter;
@@ -35,6 +38,11 @@ int Scrolled(int scroll, int caretX, int lineWidth, int width, bool rightToLeft)
     return qMax(0, scroll);
 }
 
+// The cursor width as QLineEdit::paintEvent (qlineedit.cpp) asks the style
+// for it: Qt 6.8.2 passes the widget to pixelMetric(PM_TextCursorWidth),
+// 6.4.2 does not (blinksLikeALineEdit). 6.8.0 only parts the two checked
+// releases: the release between them that began to pass the widget is not
+// checked, and none between them builds this folder.
 int CursorWidth(const QLineEdit& edit, const QStyleOptionFrame& panel)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -4,7 +4,8 @@
 // measured once per text.
 //
 //     TLongLinePaint paint;                  // one per line edit
-//     if (!paint.Paint(edit, panel))         // in its paintEvent
+//     // in its paintEvent, for lines from 4096 units:
+//     if (!paint.Paint(edit, panel, 4096))
 //         edit.QLineEdit::paintEvent(e);     // a state it leaves to Qt
 //
 // It reads and writes the line edit's private parts, which is why the

@@ -4,6 +4,7 @@
 // steps over the whole shown part: the highlight, the selected items
 // clipped to it in the highlighted colour, the rest clipped outside it.
 #include "ShownLine.h"
+#include "ItemGlyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -132,40 +133,28 @@ std::vector<TShownLine::Run> Runs(const QTextEngine& engine, const TLineItems& i
 bool SelectedPart(QTextEngine& engine, const TLineItems& items, int item, std::int64_t itemX, int start, int end,
                   std::int64_t& x, std::int64_t& width)
 {
-    QScriptItem& si = engine.layoutData->items[item];
-    if (!si.num_glyphs)
-        engine.shape(item);
-    const int length = engine.length(item);
-    if (si.analysis.flags >= QScriptAnalysis::TabOrObject) {
-        if (si.position >= end || si.position + length <= start)
+    const TItemGlyphs glyphs(engine, item, items.LineFrom(), items.LineEnd());
+    const QScriptItem& si = glyphs.Item();
+    if (glyphs.IsTab()) {
+        if (si.position >= end || si.position + glyphs.Length() <= start)
             return false;
         x = itemX;
-        width = si.width.value();
+        width = glyphs.Width().value();
         return true;
     }
-    const int itemStart = qMax(items.LineFrom(), si.position);
-    const int itemEnd = qMin(items.LineEnd(), si.position + length);
-    const int from = qMax(itemStart, start) - si.position;
-    const int to = qMin(itemEnd, end) - si.position;
+    // The selected units, from the item's start.
+    const int from = qMax(glyphs.From(), start - si.position);
+    const int to = qMin(glyphs.To(), end - si.position);
     if (from >= to)
         return false;
-    const unsigned short* clusters = engine.logClusters(&si);
-    const QGlyphLayout glyphs = engine.shapedGlyphs(&si);
-    const int glyphsStart = clusters[itemStart - si.position];
-    const int glyphsEnd = itemEnd == si.position + length ? si.num_glyphs : clusters[itemEnd - si.position];
-    const int startGlyph = clusters[from];
-    const int endGlyph = to == length ? si.num_glyphs : clusters[to];
-    QFixed offset;
-    QFixed selected;
     // Right to left, the glyphs after the selection stand before it.
-    const bool reversed = si.analysis.bidiLevel % 2;
-    for (int g = reversed ? endGlyph : glyphsStart; g < (reversed ? glyphsEnd : startGlyph); ++g)
-        offset += glyphs.effectiveAdvance(g);
-    for (int g = startGlyph; g < endGlyph; ++g)
-        selected += glyphs.effectiveAdvance(g);
-    const QFixed inLigature = engine.offsetInLigature(&si, from, to, startGlyph);
+    const QFixed offset =
+        si.analysis.bidiLevel % 2 ? glyphs.Advance(to, glyphs.To()) : glyphs.Advance(glyphs.From(), from);
+    const QFixed inLigature = engine.offsetInLigature(&si, from, to, glyphs.GlyphAt(from));
     x = itemX + (offset + inLigature).value();
-    width = (selected - inLigature + engine.offsetInLigature(&si, to, length, endGlyph)).value();
+    width =
+        (glyphs.Advance(from, to) - inLigature + engine.offsetInLigature(&si, to, glyphs.Length(), glyphs.GlyphAt(to)))
+            .value();
     return true;
 }
 
@@ -188,16 +177,38 @@ void DrawRuns(const Drawing& d, const std::vector<TShownLine::Run>& runs)
         DrawRun(d.p, d.layout, d.line, d.items, run, d.lineStart, d.clip);
 }
 
+// The whole line's box, from the line's start, with its foot rounded up to
+// a whole pixel in one of the two ways QTextLayout::draw (qtextlayout.cpp,
+// Qt 6.4.2 and 6.8.2) rounds it; both are Qt's, and they differ only where
+// the line's top or height falls between pixels.
+enum class Foot {
+    // The box a selection's highlight stays within: the line's natural text
+    // rectangle with its bottom taken up to a whole pixel (qCeil).
+    BottomUp,
+    // The box the text outside the selections is drawn within:
+    // QTextLayout::boundingRect, the line's top and its height taken up to a
+    // whole pixel (QScriptLine::height().ceil()).
+    HeightUp,
+};
+
+QRectF LineBox(const Drawing& d, Foot foot)
+{
+    const QScriptLine& whole = d.line.Whole();
+    const QFixed height = foot == Foot::HeightUp ? whole.height().ceil() : whole.height();
+    QRectF box(d.lineStart.x() + whole.x.toReal(), d.lineStart.y() + whole.y.toReal(), whole.textWidth.toReal(),
+               height.toReal());
+    if (foot == Foot::BottomUp)
+        box.setBottom(qCeil(box.bottom()));
+    return box;
+}
+
 // The selected part of each item, within the line's box and the clip,
 // widened to whole pixels, as addSelectedRegionsToPath makes it.
 QPainterPath Highlight(const Drawing& d, const TShownLine::Selection& selection)
 {
     QTextEngine& engine = *d.layout.engine();
     const QScriptLine& whole = d.line.Whole();
-    QRectF lineRect(d.lineStart.x() + whole.x.toReal(), d.lineStart.y() + whole.y.toReal(), whole.textWidth.toReal(),
-                    whole.height().toReal());
-    lineRect.setBottom(qCeil(lineRect.bottom()));
-    const QRectF within = lineRect & d.clip;
+    const QRectF within = LineBox(d, Foot::BottomUp) & d.clip;
     const std::int64_t origin = QFixed::fromReal(d.lineStart.x()).value() + whole.x.value();
     QPainterPath highlight;
     highlight.setFillRule(Qt::WindingFill);
@@ -243,9 +254,7 @@ void DrawSelected(const Drawing& d, const TShownLine::Selection& selection, cons
 // without end, as QTextLayout::draw clips its text outside the selections.
 void DrawOutside(const Drawing& d, const QPainterPath& highlight)
 {
-    const QScriptLine& whole = d.line.Whole();
-    QRectF box(d.lineStart.x() + whole.x.toReal(), d.lineStart.y() + whole.y.toReal(), whole.textWidth.toReal(),
-               whole.height().ceil().toReal());
+    QRectF box = LineBox(d, Foot::HeightUp);
     box.setRight(QFIXED_MAX);
     QPainterPath outside;
     outside.addRect(box & d.clip);
@@ -286,8 +295,9 @@ void TShownLine::Draw(QPainter& p, QTextLayout& layout, const TLineItems& items,
     NarrowedLine line(*layout.engine());
     const Drawing d{p, layout, line, items, QPointF(topLeft) + layout.position(), QRectF(clip), first_, last_, runs_};
     const QPainterPath highlight = selection ? Highlight(d, *selection) : QPainterPath();
-    // Without a highlight in view the layout draws its text as unselected.
-    if (highlight.isEmpty()) {
+    // Without a selection, or without its highlight in view, the layout
+    // draws its text as unselected.
+    if (!selection || highlight.isEmpty()) {
         DrawRuns(d, runs_);
         return;
     }
