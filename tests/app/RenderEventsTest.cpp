@@ -175,7 +175,7 @@ bool ShowsInThisLine(Command command, TWindowStep step)
 {
     const bool setting = command == Command::Light || command == Command::Dark || command == Command::AutoColor
                          || command == Command::Font;
-    return setting && (step == TWindowStep::Listing || step == TWindowStep::Log);
+    return setting && (step == TWindowStep(TMemoStep::Listing) || step == TWindowStep(TMemoStep::Log));
 }
 
 } // namespace
@@ -236,7 +236,7 @@ void RenderEventsTest::keysDuringARenderGoNowhere()
             ++presses;
         }
     });
-    form.SetWindowPumpHook([&](TWindowStep step) {
+    form.SetWindowPumpHook([&](const TWindowStep& step) {
         if (stepPumps[step]++ < 2) {
             press();
             ++presses;
@@ -274,14 +274,14 @@ void RenderEventsTest::commandAtAPump_data()
         {Command::Info, "Info"},
     };
     const std::pair<TWindowStep, const char*> steps[] = {
-        {TWindowStep::Listing, "listing"},
-        {TWindowStep::Log, "log"},
-        {TWindowStep::ApplyLoop, "apply loop"},
-        {TWindowStep::BeforeLayout, "before the layout"},
-        {TWindowStep::BetweenLayouts, "between the layouts"},
-        {TWindowStep::AfterLayout, "after the layout"},
-        {TWindowStep::Shown, "paint of the line"},
-        {TWindowStep::MemoCatchUp, "memo catch-up"},
+        {TWindowStep(TMemoStep::Listing), "listing"},
+        {TWindowStep(TMemoStep::Log), "log"},
+        {TWindowStep(TRenderStep::ApplyLoop), "apply loop"},
+        {TWindowStep(TRenderStep::BeforeLayout), "before the layout"},
+        {TWindowStep(TRenderStep::BetweenLayouts), "between the layouts"},
+        {TWindowStep(TRenderStep::AfterLayout), "after the layout"},
+        {TWindowStep(TRenderStep::Shown), "paint of the line"},
+        {TWindowStep(TMemoStep::CatchUp), "memo catch-up"},
     };
     for (const auto& [command, commandName] : commands)
         for (const auto& [step, stepName] : steps)
@@ -306,7 +306,7 @@ void RenderEventsTest::commandAtAPump()
 
     Window window;
     bool ran = false;
-    window.Form().SetWindowPumpHook([&](TWindowStep at) {
+    window.Form().SetWindowPumpHook([&](const TWindowStep& at) {
         if (at == step && !ran) {
             ran = true;
             window.Run(command);
@@ -339,12 +339,12 @@ void RenderEventsTest::fontChosenDuringTheLineWaitsForIt()
     int pumps = 0;
     QStringList during;
     QList<int> afterFont;
-    form.SetWindowPumpHook([&](TWindowStep step) {
-        if (step == TWindowStep::AfterFont)
+    form.SetWindowPumpHook([&](const TWindowStep& step) {
+        if (step == TWindowStep(TRenderStep::AfterFont))
             afterFont << rtf.FontSize();
-        if (step != TWindowStep::ApplyLoop && step != TWindowStep::AfterLayout)
+        if (step != TWindowStep(TRenderStep::ApplyLoop) && step != TWindowStep(TRenderStep::AfterLayout))
             return;
-        if (step == TWindowStep::ApplyLoop && (pumps == 1 || pumps == 3))
+        if (step == TWindowStep(TRenderStep::ApplyLoop) && (pumps == 1 || pumps == 3))
             window.Run(Command::Font);
         ++pumps;
         if (rtf.font() != before)
@@ -368,14 +368,16 @@ void RenderEventsTest::everyLongStepLetsEventsIn()
     // reach every one of them.
     Window window;
     std::vector<TWindowStep> order;
-    window.Form().SetWindowPumpHook([&](TWindowStep step) {
+    window.Form().SetWindowPumpHook([&](const TWindowStep& step) {
         if (order.empty() || order.back() != step)
             order.push_back(step);
     });
     window.Form().Button2->click();
-    QCOMPARE(order, (std::vector<TWindowStep>{TWindowStep::Listing, TWindowStep::Log, TWindowStep::ApplyLoop,
-                                              TWindowStep::BeforeLayout, TWindowStep::BetweenLayouts,
-                                              TWindowStep::AfterLayout, TWindowStep::Shown, TWindowStep::MemoCatchUp}));
+    QCOMPARE(order,
+             (std::vector<TWindowStep>{TWindowStep(TMemoStep::Listing), TWindowStep(TMemoStep::Log),
+                                       TWindowStep(TRenderStep::ApplyLoop), TWindowStep(TRenderStep::BeforeLayout),
+                                       TWindowStep(TRenderStep::BetweenLayouts), TWindowStep(TRenderStep::AfterLayout),
+                                       TWindowStep(TRenderStep::Shown), TWindowStep(TMemoStep::CatchUp)}));
 }
 
 void RenderEventsTest::lineAboveLaidOutApart()
@@ -387,11 +389,11 @@ void RenderEventsTest::lineAboveLaidOutApart()
     const QTextDocument& doc = *window.Form().TestRTF->document();
     QStringList seen;
     bool paintsAtShown = false;
-    window.Form().SetWindowPumpHook([&](TWindowStep step) {
+    window.Form().SetWindowPumpHook([&](const TWindowStep& step) {
         // The line's paint is let through once the caret is placed.
-        if (step == TWindowStep::Shown)
+        if (step == TWindowStep(TRenderStep::Shown))
             paintsAtShown = window.Form().TestRTF->viewport()->updatesEnabled();
-        if (step != TWindowStep::BetweenLayouts && step != TWindowStep::AfterLayout)
+        if (step != TWindowStep(TRenderStep::BetweenLayouts) && step != TWindowStep(TRenderStep::AfterLayout))
             return;
         const QTextBlock added = doc.lastBlock();
         seen << QString("%1 lines above, %2 new")
@@ -414,7 +416,8 @@ void RenderEventsTest::memoEditedWhileItsViewCatchesUp()
     {
         Window count;
         count.Form().IRCEdit->setText(line);
-        count.Form().SetWindowPumpHook([&](TWindowStep step) { pumps += step == TWindowStep::MemoCatchUp; });
+        count.Form().SetWindowPumpHook(
+            [&](const TWindowStep& step) { pumps += step == TWindowStep(TMemoStep::CatchUp); });
         count.Form().Button2->click();
     }
     QVERIFY(pumps > 10);
@@ -423,8 +426,8 @@ void RenderEventsTest::memoEditedWhileItsViewCatchesUp()
         TForm1& form = window.Form();
         form.IRCEdit->setText(line);
         int at = 0;
-        form.SetWindowPumpHook([&](TWindowStep step) {
-            if (step == TWindowStep::MemoCatchUp && at++ == k) {
+        form.SetWindowPumpHook([&](const TWindowStep& step) {
+            if (step == TWindowStep(TMemoStep::CatchUp) && at++ == k) {
                 QTest::keyClick(form.ResultMemo, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(form.ResultMemo, Qt::Key_Delete);
                 QTest::keyClicks(form.ResultMemo, "kept");
