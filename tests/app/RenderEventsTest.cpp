@@ -34,6 +34,20 @@ Q_DECLARE_METATYPE(TWindowStep)
 
 namespace {
 
+// The steps of a "Line" click at which the window lets events in, in the
+// order the click comes to them, with the names the cases give them. A font
+// that waits for the line's layout adds one (fontChosenDuringTheLineWaitsForIt).
+const std::pair<TWindowStep, const char*> LineSteps[] = {
+    {TMemoStep::Listing, "listing"},
+    {TMemoStep::Log, "log"},
+    {TRenderStep::ApplyLoop, "apply loop"},
+    {TRenderStep::BeforeLayout, "before the layout"},
+    {TRenderStep::BetweenLayouts, "between the layouts"},
+    {TRenderStep::AfterLayout, "after the layout"},
+    {TRenderStep::Shown, "paint of the line"},
+    {TMemoStep::CatchUp, "memo catch-up"},
+};
+
 // A line long enough that every long step of the render lets events in:
 // a listing and a Format List of more than a slice of memo lines, and
 // white, black, bold and reset runs, which every preview setting changes.
@@ -247,8 +261,9 @@ void RenderEventsTest::keysDuringARenderGoNowhere()
     form.SetWindowPumpHook({});
 
     QVERIFY(presses > 10);
-    // Every long step had its pumps.
-    QCOMPARE(stepPumps.size(), std::size_t(8));
+    // Keys came at every step of the click that lets events in.
+    for (const auto& [step, name] : LineSteps)
+        QVERIFY2(stepPumps.count(step) != 0, name);
     QCOMPARE(toggled.count(), 0);
     QCOMPARE(edited.count(), 0);
     QVERIFY(!form.ToggleCheck->isChecked());
@@ -273,18 +288,8 @@ void RenderEventsTest::commandAtAPump_data()
         {Command::Typing, "typing in the edit field"},
         {Command::Info, "Info"},
     };
-    const std::pair<TWindowStep, const char*> steps[] = {
-        {TWindowStep(TMemoStep::Listing), "listing"},
-        {TWindowStep(TMemoStep::Log), "log"},
-        {TWindowStep(TRenderStep::ApplyLoop), "apply loop"},
-        {TWindowStep(TRenderStep::BeforeLayout), "before the layout"},
-        {TWindowStep(TRenderStep::BetweenLayouts), "between the layouts"},
-        {TWindowStep(TRenderStep::AfterLayout), "after the layout"},
-        {TWindowStep(TRenderStep::Shown), "paint of the line"},
-        {TWindowStep(TMemoStep::CatchUp), "memo catch-up"},
-    };
     for (const auto& [command, commandName] : commands)
-        for (const auto& [step, stepName] : steps)
+        for (const auto& [step, stepName] : LineSteps)
             QTest::addRow("%s during the %s", commandName, stepName) << command << step;
 }
 
@@ -364,20 +369,31 @@ void RenderEventsTest::fontChosenDuringTheLineWaitsForIt()
 
 void RenderEventsTest::everyLongStepLetsEventsIn()
 {
-    // The steps in their order, each with pumps, so that the cases above
-    // reach every one of them.
+    // Every step the cases above reach comes, and all its pumps before any
+    // of the next one's: the listing before the log, as the memo reads,
+    // both before the line is coloured (a setting chosen there shows in
+    // it), the runs coloured before the layouts, the line above laid out
+    // before the new one, the line drawn after them, the memo's view caught
+    // up after the render. Other steps may come in between.
     Window window;
-    std::vector<TWindowStep> order;
+    std::size_t pumps = 0;
+    std::map<TWindowStep, std::pair<std::size_t, std::size_t>> spans; // each step's first and last pump
     window.Form().SetWindowPumpHook([&](const TWindowStep& step) {
-        if (order.empty() || order.back() != step)
-            order.push_back(step);
+        const std::size_t at = pumps++;
+        spans.try_emplace(step, at, at).first->second.second = at;
     });
     window.Form().Button2->click();
-    QCOMPARE(order,
-             (std::vector<TWindowStep>{TWindowStep(TMemoStep::Listing), TWindowStep(TMemoStep::Log),
-                                       TWindowStep(TRenderStep::ApplyLoop), TWindowStep(TRenderStep::BeforeLayout),
-                                       TWindowStep(TRenderStep::BetweenLayouts), TWindowStep(TRenderStep::AfterLayout),
-                                       TWindowStep(TRenderStep::Shown), TWindowStep(TMemoStep::CatchUp)}));
+    const char* previous = nullptr;
+    std::size_t previousEnd = 0;
+    for (const auto& [step, name] : LineSteps) {
+        const auto span = spans.find(step);
+        QVERIFY2(span != spans.end(), name);
+        if (previous)
+            QVERIFY2(span->second.first > previousEnd,
+                     qPrintable(QString("\"%1\" begins before \"%2\" ends").arg(name, previous)));
+        previous = name;
+        previousEnd = span->second.second;
+    }
 }
 
 void RenderEventsTest::lineAboveLaidOutApart()
