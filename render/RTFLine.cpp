@@ -41,20 +41,6 @@ private:
     TRenderView& view_;
 };
 
-// Notes where the caret and the selection that the user sees stand, to tell
-// afterwards whether anything but the render moved them.
-class CaretWatch {
-public:
-    explicit CaretWatch(const TRichEdit& rtf) : rtf_(rtf) {}
-    void Start() { seen_ = Now(); }
-    bool Moved() const { return Now() != seen_; }
-
-private:
-    std::pair<int, int> Now() const { return {rtf_.textCursor().anchor(), rtf_.textCursor().position()}; }
-    const TRichEdit& rtf_;
-    std::pair<int, int> seen_;
-};
-
 // The preview position where a line appended now starts, whether or not
 // one will be: just past the last line break, which the preview's text
 // counts as two characters and its selection as one.
@@ -75,6 +61,20 @@ void RunStage(Stage&& stage)
 }
 
 } // namespace
+
+// Notes where the caret and the selection that the user sees stand, to tell
+// afterwards whether anything but the render moved them.
+class TRTFLine::CaretWatch {
+public:
+    explicit CaretWatch(const TRichEdit& rtf) : rtf_(rtf) {}
+    void Start() { seen_ = Now(); }
+    bool Moved() const { return Now() != seen_; }
+
+private:
+    std::pair<int, int> Now() const { return {rtf_.textCursor().anchor(), rtf_.textCursor().position()}; }
+    const TRichEdit& rtf_;
+    std::pair<int, int> seen_;
+};
 
 TRTFLine::TRTFLine(TRenderView& view, const UnicodeString& Str) : view_(view), Line(Str) {}
 
@@ -129,19 +129,7 @@ void TRTFLine::PaintLine(const UnicodeString& Dummy, const TPreviewLook& look)
                 // again apart from the new one, each one long step of Qt's
                 // that nothing splits, with the window's events between.
                 const TRichEdit::LineLayoutHold lineHold(rtf);
-                {
-                    // The preview lays the line out once, not after every run it formats.
-                    const TRichEdit::UpdateBlock block(rtf);
-                    if (!Dummy.IsEmpty())
-                        RunStage([&] { AppendLine(rtf, Dummy); });
-                    // The watch starts after the append, which moves the
-                    // caret itself (it deselects, and the line goes in where
-                    // the caret may stand): only a move after it is one the
-                    // user or a command made.
-                    caret.Start();
-                    ColourLine(Dummy, look);
-                    view_.ProcessWindowEvents(TRenderStep::BeforeLayout);
-                }
+                AppendAndColour(Dummy, look, caret);
                 view_.ProcessWindowEvents(TRenderStep::BetweenLayouts);
             }
             view_.ProcessWindowEvents(TRenderStep::AfterLayout);
@@ -161,6 +149,22 @@ void TRTFLine::PaintLine(const UnicodeString& Dummy, const TPreviewLook& look)
     // Drawing the line may be as long as laying it out: the window's events
     // come before whatever the window does next.
     view_.ProcessWindowEvents(TRenderStep::Shown);
+}
+
+// The line appended and coloured, laid out once, not after every run it
+// formats; the window's events come before that layout.
+void TRTFLine::AppendAndColour(const UnicodeString& Dummy, const TPreviewLook& look, CaretWatch& caret)
+{
+    TRichEdit& rtf = view_.Preview();
+    const TRichEdit::UpdateBlock block(rtf);
+    if (!Dummy.IsEmpty())
+        RunStage([&] { AppendLine(rtf, Dummy); });
+    // The watch starts after the append, which moves the caret itself (it
+    // deselects, and the line goes in where the caret may stand): only a move
+    // after it is one the user or a command made.
+    caret.Start();
+    ColourLine(Dummy, look);
+    view_.ProcessWindowEvents(TRenderStep::BeforeLayout);
 }
 
 // The three regions of the appended line, then every run of the Format List.

@@ -20,8 +20,11 @@ public:
     void DoSynchronize();
 
 private:
+    class CaretWatch;
+
     void LogFormatList();
     void PaintLine(const UnicodeString& Dummy, const TPreviewLook& look);
+    void AppendAndColour(const UnicodeString& Dummy, const TPreviewLook& look, CaretWatch& caret);
     void ColourLine(const UnicodeString& Dummy, const TPreviewLook& look);
 
     TRenderView& view_;

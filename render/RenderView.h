@@ -8,10 +8,11 @@
 
 class TRichEdit;
 
-// The render's long steps that the passes' own message pump does not
-// reach; the window handles its events between their slices.
+// Where the render lets the window handle its events, past the reach of
+// the passes' own message pump: between the slices of the apply loop, and
+// between the render's long steps.
 enum class TRenderStep {
-    ApplyLoop,      // the runs of the Format List coloured in the preview
+    ApplyLoop,      // between the runs of the Format List coloured in the preview
     BeforeLayout,   // the preview's new line coloured, about to be laid out
     BetweenLayouts, // the line above it laid out again, the new line about to be
     AfterLayout,    // the preview's new line laid out
@@ -36,7 +37,7 @@ public:
     // Region markers NBL and NBR.
     virtual UnicodeString LeadMarker() const = 0;
     virtual UnicodeString BracketMarker() const = 0;
-    // Lets the window handle its pending events between the slices of a
-    // long step; a window throttles it. By default nothing happens.
+    // Lets the window handle its pending events at a step of the render. By
+    // default nothing happens.
     virtual void ProcessWindowEvents(TRenderStep /*step*/) {}
 };

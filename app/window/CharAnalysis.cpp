@@ -165,9 +165,9 @@ void TForm1::Button2Click(TObject* /*Sender*/)
             else
                 Append(out, tail[static_cast<std::size_t>(i - n - 2)]);
         },
-        WindowPump(TWindowStep::Listing));
+        WindowPump(TMemoStep::Listing));
     // The job renders the text just listed: the edit field may have changed
     // while the listing let the window handle its events.
     RunRenderJob(Line);
-    batch.CatchUp(WindowPump(TWindowStep::MemoCatchUp));
+    batch.CatchUp(WindowPump(TMemoStep::CatchUp));
 }

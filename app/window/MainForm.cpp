@@ -111,6 +111,15 @@ void AttachContextMenu(QWidget* control, QMenu* menu)
                      [control, menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
 }
 
+// Whether the window is let in between the short slices of one long step,
+// where its pump skips the calls within its interval. Anywhere else a paint
+// posted just after the last pump would wait through the next long step.
+bool BetweenSlices(const TWindowStep& step)
+{
+    return step == TWindowStep(TMemoStep::Listing) || step == TWindowStep(TMemoStep::Log)
+           || step == TWindowStep(TRenderStep::ApplyLoop);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* Owner) : QWidget(Owner), ui_(std::make_unique<Ui::TForm1>())
@@ -253,7 +262,7 @@ TForm1::RenderLock::~RenderLock()
 
 void TForm1::MemoAdd(const UnicodeString& line) { memo_->Add(line); }
 
-void TForm1::MemoAddStrings(const TStrings& lines) { memo_->AddStrings(lines.Items(), WindowPump(TWindowStep::Log)); }
+void TForm1::MemoAddStrings(const TStrings& lines) { memo_->AddStrings(lines.Items(), WindowPump(TMemoStep::Log)); }
 
 TRichEdit& TForm1::Preview() { return *TestRTF; }
 
@@ -265,42 +274,21 @@ UnicodeString TForm1::LeadMarker() const { return NBL; }
 
 UnicodeString TForm1::BracketMarker() const { return NBR; }
 
-void TForm1::ProcessWindowEvents(TRenderStep step)
-{
-    switch (step) {
-    case TRenderStep::ApplyLoop: ProcessWindowEvents(TWindowStep::ApplyLoop); break;
-    case TRenderStep::BeforeLayout: ProcessWindowEvents(TWindowStep::BeforeLayout); break;
-    case TRenderStep::BetweenLayouts: ProcessWindowEvents(TWindowStep::BetweenLayouts); break;
-    case TRenderStep::AfterLayout: ProcessWindowEvents(TWindowStep::AfterLayout); break;
-    case TRenderStep::AfterFont: ProcessWindowEvents(TWindowStep::AfterFont); break;
-    case TRenderStep::Shown: ProcessWindowEvents(TWindowStep::Shown); break;
-    }
-}
+void TForm1::ProcessWindowEvents(TRenderStep step) { LetEventsIn(step); }
 
-void TForm1::ProcessWindowEvents(TWindowStep step)
+void TForm1::LetEventsIn(const TWindowStep& step)
 {
-    if (windowPumpHook_) {
+    if (windowPumpHook_)
         windowPumpHook_(step);
-        return;
-    }
-    switch (step) {
-    case TWindowStep::Listing:
-    case TWindowStep::Log:
-    case TWindowStep::ApplyLoop: windowPump_(); break;
-    // Each between two long steps, or one line apart: a paint posted just
-    // after the last pump is handled now, not after the next step.
-    case TWindowStep::BeforeLayout:
-    case TWindowStep::BetweenLayouts:
-    case TWindowStep::AfterLayout:
-    case TWindowStep::AfterFont:
-    case TWindowStep::Shown:
-    case TWindowStep::MemoCatchUp: ProcessEventsNow(); break;
-    }
+    else if (BetweenSlices(step))
+        windowPump_();
+    else
+        ProcessEventsNow();
 }
 
-std::function<void()> TForm1::WindowPump(TWindowStep step)
+std::function<void()> TForm1::WindowPump(TMemoStep step)
 {
-    return [this, step] { ProcessWindowEvents(step); };
+    return [this, step] { LetEventsIn(step); };
 }
 
 void TForm1::SetWindowPumpHook(TWindowPumpHook hook) { windowPumpHook_ = std::move(hook); }

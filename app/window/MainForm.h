@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 class QAction;
 class QCheckBox;
@@ -30,20 +31,20 @@ class TForm1;
 
 using TObject = QObject;
 
-// Where a "Line" click stands when the window lets its events in: its own
-// long steps and the render's. The window's pump is the same at each; the
-// step is for a hook that runs something at a chosen one (the tests do).
-enum class TWindowStep {
-    Listing,        // the character listing
-    Log,            // the Format List written into the memo
-    ApplyLoop,      // the render's: the runs of the Format List coloured
-    BeforeLayout,   // the render's: the preview's new line coloured, about to be laid out
-    BetweenLayouts, // the render's: the line above it laid out again, the new line about to be
-    AfterLayout,    // the render's: the preview's new line laid out
-    AfterFont,      // the render's: a font chosen while the line was coloured taken
-    Shown,          // the render's: the preview given back its painting, the caret placed
-    MemoCatchUp,    // the memo's view catching up after the render
+// The window's own long steps of a "Line" click, all of them the memo's.
+enum class TMemoStep {
+    Listing, // the character listing written
+    Log,     // the Format List written
+    CatchUp, // the memo's view catching up after the render
 };
+
+// Where a "Line" click stands when the window lets its events in: at one of
+// its own steps or at one of the render's. Between the short slices of one
+// long step (the listing, the log, the render's apply loop) the window lets
+// Qt in every few milliseconds; at any other step (between two long ones,
+// or one memo line apart) it handles everything pending at once. A hook can
+// run something at a chosen step instead (the tests do).
+using TWindowStep = std::variant<TMemoStep, TRenderStep>;
 
 class TForm1 : public QWidget, public TRenderView {
     Q_OBJECT
@@ -133,10 +134,10 @@ public:
     // The memo's lines as the program wrote them.
     const TMemoLines& MemoLines() const { return *memo_; }
 
-    // Replaces what the window does between the slices of a render's long
-    // steps (tests run commands there); an empty hook brings back the
-    // window's own, which lets Qt handle events every few milliseconds.
-    using TWindowPumpHook = std::function<void(TWindowStep step)>;
+    // Replaces what the window does at each step of a "Line" click where it
+    // lets its events in (tests run commands there); an empty hook brings
+    // back the window's own pumps.
+    using TWindowPumpHook = std::function<void(const TWindowStep& step)>;
     void SetWindowPumpHook(TWindowPumpHook hook);
 
     // Replaces the info box (tests record the text instead).
@@ -156,9 +157,9 @@ private:
     // The rendering job of a "Line" click: passes, scan and preview.
     void RunRenderJob(const UnicodeString& line);
     // Lets the window's events in at one step of a "Line" click.
-    void ProcessWindowEvents(TWindowStep step);
-    // The window's pump for one long step of a render, for the memo's slices.
-    std::function<void()> WindowPump(TWindowStep step);
+    void LetEventsIn(const TWindowStep& step);
+    // The window's pump at one of its own steps, for the memo's slices.
+    std::function<void()> WindowPump(TMemoStep step);
 
     // While a render runs, "Char" and "Line" are off: a click let through by
     // the render's message pumps must not clear the memo or the Format List

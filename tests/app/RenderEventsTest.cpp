@@ -34,6 +34,20 @@ Q_DECLARE_METATYPE(TWindowStep)
 
 namespace {
 
+// The steps of a "Line" click at which the window lets events in, in the
+// order the click comes to them, with the names the cases give them. A font
+// that waits for the line's layout adds one (fontChosenDuringTheLineWaitsForIt).
+const std::pair<TWindowStep, const char*> LineSteps[] = {
+    {TMemoStep::Listing, "listing"},
+    {TMemoStep::Log, "log"},
+    {TRenderStep::ApplyLoop, "apply loop"},
+    {TRenderStep::BeforeLayout, "before the layout"},
+    {TRenderStep::BetweenLayouts, "between the layouts"},
+    {TRenderStep::AfterLayout, "after the layout"},
+    {TRenderStep::Shown, "paint of the line"},
+    {TMemoStep::CatchUp, "memo catch-up"},
+};
+
 // A line long enough that every long step of the render lets events in:
 // a listing and a Format List of more than a slice of memo lines, and
 // white, black, bold and reset runs, which every preview setting changes.
@@ -175,7 +189,7 @@ bool ShowsInThisLine(Command command, TWindowStep step)
 {
     const bool setting = command == Command::Light || command == Command::Dark || command == Command::AutoColor
                          || command == Command::Font;
-    return setting && (step == TWindowStep::Listing || step == TWindowStep::Log);
+    return setting && (step == TWindowStep(TMemoStep::Listing) || step == TWindowStep(TMemoStep::Log));
 }
 
 } // namespace
@@ -236,7 +250,7 @@ void RenderEventsTest::keysDuringARenderGoNowhere()
             ++presses;
         }
     });
-    form.SetWindowPumpHook([&](TWindowStep step) {
+    form.SetWindowPumpHook([&](const TWindowStep& step) {
         if (stepPumps[step]++ < 2) {
             press();
             ++presses;
@@ -247,8 +261,9 @@ void RenderEventsTest::keysDuringARenderGoNowhere()
     form.SetWindowPumpHook({});
 
     QVERIFY(presses > 10);
-    // Every long step had its pumps.
-    QCOMPARE(stepPumps.size(), std::size_t(8));
+    // Keys came at every step of the click that lets events in.
+    for (const auto& [step, name] : LineSteps)
+        QVERIFY2(stepPumps.count(step) != 0, name);
     QCOMPARE(toggled.count(), 0);
     QCOMPARE(edited.count(), 0);
     QVERIFY(!form.ToggleCheck->isChecked());
@@ -273,18 +288,8 @@ void RenderEventsTest::commandAtAPump_data()
         {Command::Typing, "typing in the edit field"},
         {Command::Info, "Info"},
     };
-    const std::pair<TWindowStep, const char*> steps[] = {
-        {TWindowStep::Listing, "listing"},
-        {TWindowStep::Log, "log"},
-        {TWindowStep::ApplyLoop, "apply loop"},
-        {TWindowStep::BeforeLayout, "before the layout"},
-        {TWindowStep::BetweenLayouts, "between the layouts"},
-        {TWindowStep::AfterLayout, "after the layout"},
-        {TWindowStep::Shown, "paint of the line"},
-        {TWindowStep::MemoCatchUp, "memo catch-up"},
-    };
     for (const auto& [command, commandName] : commands)
-        for (const auto& [step, stepName] : steps)
+        for (const auto& [step, stepName] : LineSteps)
             QTest::addRow("%s during the %s", commandName, stepName) << command << step;
 }
 
@@ -306,7 +311,7 @@ void RenderEventsTest::commandAtAPump()
 
     Window window;
     bool ran = false;
-    window.Form().SetWindowPumpHook([&](TWindowStep at) {
+    window.Form().SetWindowPumpHook([&](const TWindowStep& at) {
         if (at == step && !ran) {
             ran = true;
             window.Run(command);
@@ -339,12 +344,12 @@ void RenderEventsTest::fontChosenDuringTheLineWaitsForIt()
     int pumps = 0;
     QStringList during;
     QList<int> afterFont;
-    form.SetWindowPumpHook([&](TWindowStep step) {
-        if (step == TWindowStep::AfterFont)
+    form.SetWindowPumpHook([&](const TWindowStep& step) {
+        if (step == TWindowStep(TRenderStep::AfterFont))
             afterFont << rtf.FontSize();
-        if (step != TWindowStep::ApplyLoop && step != TWindowStep::AfterLayout)
+        if (step != TWindowStep(TRenderStep::ApplyLoop) && step != TWindowStep(TRenderStep::AfterLayout))
             return;
-        if (step == TWindowStep::ApplyLoop && (pumps == 1 || pumps == 3))
+        if (step == TWindowStep(TRenderStep::ApplyLoop) && (pumps == 1 || pumps == 3))
             window.Run(Command::Font);
         ++pumps;
         if (rtf.font() != before)
@@ -364,18 +369,31 @@ void RenderEventsTest::fontChosenDuringTheLineWaitsForIt()
 
 void RenderEventsTest::everyLongStepLetsEventsIn()
 {
-    // The steps in their order, each with pumps, so that the cases above
-    // reach every one of them.
+    // Every step the cases above reach comes, and all its pumps before any
+    // of the next one's: the listing before the log, as the memo reads,
+    // both before the line is coloured (a setting chosen there shows in
+    // it), the runs coloured before the layouts, the line above laid out
+    // before the new one, the line drawn after them, the memo's view caught
+    // up after the render. Other steps may come in between.
     Window window;
-    std::vector<TWindowStep> order;
-    window.Form().SetWindowPumpHook([&](TWindowStep step) {
-        if (order.empty() || order.back() != step)
-            order.push_back(step);
+    std::size_t pumps = 0;
+    std::map<TWindowStep, std::pair<std::size_t, std::size_t>> spans; // each step's first and last pump
+    window.Form().SetWindowPumpHook([&](const TWindowStep& step) {
+        const std::size_t at = pumps++;
+        spans.try_emplace(step, at, at).first->second.second = at;
     });
     window.Form().Button2->click();
-    QCOMPARE(order, (std::vector<TWindowStep>{TWindowStep::Listing, TWindowStep::Log, TWindowStep::ApplyLoop,
-                                              TWindowStep::BeforeLayout, TWindowStep::BetweenLayouts,
-                                              TWindowStep::AfterLayout, TWindowStep::Shown, TWindowStep::MemoCatchUp}));
+    const char* previous = nullptr;
+    std::size_t previousEnd = 0;
+    for (const auto& [step, name] : LineSteps) {
+        const auto span = spans.find(step);
+        QVERIFY2(span != spans.end(), name);
+        if (previous)
+            QVERIFY2(span->second.first > previousEnd,
+                     qPrintable(QString("\"%1\" begins before \"%2\" ends").arg(name, previous)));
+        previous = name;
+        previousEnd = span->second.second;
+    }
 }
 
 void RenderEventsTest::lineAboveLaidOutApart()
@@ -387,11 +405,11 @@ void RenderEventsTest::lineAboveLaidOutApart()
     const QTextDocument& doc = *window.Form().TestRTF->document();
     QStringList seen;
     bool paintsAtShown = false;
-    window.Form().SetWindowPumpHook([&](TWindowStep step) {
+    window.Form().SetWindowPumpHook([&](const TWindowStep& step) {
         // The line's paint is let through once the caret is placed.
-        if (step == TWindowStep::Shown)
+        if (step == TWindowStep(TRenderStep::Shown))
             paintsAtShown = window.Form().TestRTF->viewport()->updatesEnabled();
-        if (step != TWindowStep::BetweenLayouts && step != TWindowStep::AfterLayout)
+        if (step != TWindowStep(TRenderStep::BetweenLayouts) && step != TWindowStep(TRenderStep::AfterLayout))
             return;
         const QTextBlock added = doc.lastBlock();
         seen << QString("%1 lines above, %2 new")
@@ -414,7 +432,8 @@ void RenderEventsTest::memoEditedWhileItsViewCatchesUp()
     {
         Window count;
         count.Form().IRCEdit->setText(line);
-        count.Form().SetWindowPumpHook([&](TWindowStep step) { pumps += step == TWindowStep::MemoCatchUp; });
+        count.Form().SetWindowPumpHook(
+            [&](const TWindowStep& step) { pumps += step == TWindowStep(TMemoStep::CatchUp); });
         count.Form().Button2->click();
     }
     QVERIFY(pumps > 10);
@@ -423,8 +442,8 @@ void RenderEventsTest::memoEditedWhileItsViewCatchesUp()
         TForm1& form = window.Form();
         form.IRCEdit->setText(line);
         int at = 0;
-        form.SetWindowPumpHook([&](TWindowStep step) {
-            if (step == TWindowStep::MemoCatchUp && at++ == k) {
+        form.SetWindowPumpHook([&](const TWindowStep& step) {
+            if (step == TWindowStep(TMemoStep::CatchUp) && at++ == k) {
                 QTest::keyClick(form.ResultMemo, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(form.ResultMemo, Qt::Key_Delete);
                 QTest::keyClicks(form.ResultMemo, "kept");
