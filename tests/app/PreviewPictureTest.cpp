@@ -69,13 +69,14 @@ void PreviewPictureTest::eachStepShowsTheLastPicture()
 
     int steps = 0;
     QStringList wrong;
-    form.SetWindowPumpHook([&](TWindowStep step) {
+    form.SetWindowPumpHook([&](const TWindowStep& step) {
         ++steps;
         preview.setFocus(Qt::PopupFocusReason);
         form.repaint();
         QCoreApplication::processEvents();
         if (Screen(view) != before)
-            wrong << QString::number(static_cast<int>(step));
+            wrong
+                << QString("%1.%2").arg(step.index()).arg(std::visit([](auto s) { return static_cast<int>(s); }, step));
     });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     form.SetWindowPumpHook({});
