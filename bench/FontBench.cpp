@@ -5,8 +5,11 @@
 // beside that render without it. Then "Font" alone once more, with the line
 // of 458,752 U+2029 rendered instead of W4, and at the largest size the
 // dialog offers after W4, after LF1Mi, after LF4Mi twice, after Alt1Mi and
-// after Alt4Mi; with LF4Mi rendered twice, "Dark Background", "Light
-// Background" and AutoColor; and "Light Background" after Alt1Mi.
+// after Alt4Mi and after Rnd4Mi; with LF4Mi rendered twice, "Dark
+// Background", "Light Background" and AutoColor; "Light Background" after
+// Alt1Mi; and the "Line" that follows "Font" at that size after Alt1Mi and
+// after Rnd4Mi, which takes the focus from the preview with all its text
+// selected.
 #include "FontBench.h"
 #include "WindowMeter.h"
 #include "Workloads.h"
@@ -36,6 +39,7 @@ namespace {
 // What a row does once its line is rendered.
 enum class Kind {
     FontAlone,  // "Font" confirmed
+    FontNext,   // "Font" confirmed, then the next "Line" (the preview loses the focus)
     Render,     // a second "Line", no command
     FontPasses, // a second "Line", "Font" confirmed in its passes
     FontApply,  // a second "Line", "Font" confirmed in its apply loop
@@ -69,6 +73,9 @@ const std::vector<Scenario> Scenarios{
     {"Font.Alt1Mi",     "\"Font\" alone at 512 pt, Alt1Mi rendered",      Kind::FontAlone,  "Alt1Mi", 512},
     {"Light.Alt1Mi",    "\"Light Background\", Alt1Mi rendered",          Kind::Light,      "Alt1Mi", 0},
     {"Font.Alt4Mi",     "\"Font\" alone at 512 pt, Alt4Mi rendered",      Kind::FontAlone,  "Alt4Mi", 512},
+    {"Next.Alt1Mi",     "\"Line\" after \"Font\" at 512 pt, Alt1Mi",        Kind::FontNext,   "Alt1Mi", 512},
+    {"Font.Rnd4Mi",     "\"Font\" alone at 512 pt, Rnd4Mi rendered",      Kind::FontAlone,  "Rnd4Mi", 512},
+    {"Next.Rnd4Mi",     "\"Line\" after \"Font\" at 512 pt, Rnd4Mi",        Kind::FontNext,   "Rnd4Mi", 512},
 };
 // clang-format on
 
@@ -127,6 +134,17 @@ Measured Run(const std::string& name, bool trace)
             return true;
         });
         return Measure(meter, [&] { form.Font1->trigger(); });
+    case Kind::FontNext:
+        form.FontDialog1->SetChooser([&](TFont& font) {
+            ChooseOther(font, scenario.size);
+            return true;
+        });
+        form.Font1->trigger();
+        meter.Start();
+        meter.ClickEnded();
+        Settle(meter);
+        meter.Stop();
+        return MeasureLine(meter, form);
     case Kind::Render:
     case Kind::FontPasses:
     case Kind::FontApply: break;

@@ -5,9 +5,11 @@
 #include "ErrorBox.h"
 #include "Exception.h"
 #include "QtText.h"
+#include "RichEdit.h"
 
 #include <array>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -151,6 +153,11 @@ void TForm1::Button2Click(TObject* /*Sender*/)
     memo_->Clear();
     // The view catches up with the memo once, after the render.
     TMemoLines::Batch batch(*memo_);
+    // The preview keeps its picture until its new line shows: what the
+    // click changes in it meanwhile (the focus leaving it shows its
+    // selection in another colour) is drawn once, with the line, not once
+    // during the listing and again after the render.
+    std::optional<TRichEdit::PaintHold> previewHold(std::in_place, *TestRTF);
     // A long listing goes in in slices, with the window's events between
     // them, so that the window never stands still for the whole of it.
     static const std::array<const char*, 2> head{"Section Line Scanner: ", " "};
@@ -169,5 +176,6 @@ void TForm1::Button2Click(TObject* /*Sender*/)
     // The job renders the text just listed: the edit field may have changed
     // while the listing let the window handle its events.
     RunRenderJob(Line);
+    previewHold.reset();
     batch.CatchUp(WindowPump(TMemoStep::CatchUp));
 }

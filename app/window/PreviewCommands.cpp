@@ -5,9 +5,12 @@
 #include "Color.h"
 #include "InfoBox.h"
 #include "PreviewFont.h"
+#include "Pump.h"
 #include "RichEdit.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QScopeGuard>
 
 void TForm1::LightBackground1Click(TObject*)
 {
@@ -30,12 +33,22 @@ void TForm1::Font1Click(TObject*)
     FontDialog1->SampleBackground = TestRTF->Color(); // the sample as the preview would show it
     if (!FontDialog1->Execute())
         return;
+    // The font as confirmed, whatever the window's events do meanwhile; a
+    // second "Font" waits until this one is taken, or it would be replaced
+    // by the older choice.
+    const TFont chosen = FontDialog1->Font;
+    Font1->setEnabled(false);
+    const auto enable = qScopeGuard([this] { Font1->setEnabled(true); });
     TestRTF->setFocus();
     TestRTF->selectAll();
+    // The select-all places the caret at the end of the last row, which Qt
+    // shapes again, and the new font lays every row out again: on long rows
+    // two long steps, with the window's events between them (the picture
+    // at the new font is drawn after, a row at a time).
+    ProcessEventsNow();
     // The style is not taken over: the preview keeps its own. The copies
     // reach the preview as one change of its font, so that a long preview
     // is laid out once, not after every copy.
-    const TFont& chosen = FontDialog1->Font;
     const TControlFont::Change change(preview);
     preview.SetCharset(chosen.Charset);
     preview.SetColor(chosen.Color);
