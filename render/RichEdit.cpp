@@ -36,7 +36,11 @@ QString OneLine(const UnicodeString& line)
 }
 
 // Whether a paint of the widget goes to its window: a grab or render of
-// it paints elsewhere, and wants it whole.
+// it paints elsewhere, and wants it whole. Qt 6.4.2 and 6.8.2: a paint
+// event's painter on the widget draws on the window's backing store, and
+// QWidget::render redirects it to the target device
+// (QWidgetPrivate::render; RichEditTest::longRowsShowWhole compares the
+// two).
 bool OnScreen(QWidget& widget)
 {
     QBackingStore* store = widget.backingStore();
@@ -62,7 +66,7 @@ TRichEdit::TRichEdit(QWidget* parent)
     // that shows a whole one is on its way. Qt 6.4.2 and 6.8.2: QTextEdit
     // owns a QWidgetTextControl, whose updateRequest reaches the viewport
     // through QTextEditPrivate::_q_repaintContents (RichEditTest::
-    // selectionShowsAfterLongRows).
+    // changeBeforeTheShowingPaint).
     for (QObject* child : children())
         if (child->inherits("QWidgetTextControl"))
             connect(child, SIGNAL(updateRequest(QRectF)), this, SLOT(ContentsChanged(QRectF)));
@@ -82,7 +86,8 @@ void TRichEdit::ContentsChanged(const QRectF& rect)
 void TRichEdit::scrollContentsBy(int dx, int dy)
 {
     // QTextEdit::scrollContentsBy (Qt 6.4.2 and 6.8.2) moves the window's
-    // pixels at once; the picture moves once what comes into view is drawn.
+    // pixels at once; the picture moves once what comes into view is drawn
+    // (RichEditTest::longRowsShowWhole).
     if (isRightToLeft())
         dx = -dx;
     picture_.Scroll(dx, dy);
@@ -166,8 +171,9 @@ void TRichEdit::LinesAdd(const UnicodeString& line)
     // The last line keeps its shaped glyphs: right after a render the view
     // finds the caret in it and draws it, and shaping a line of a million
     // characters takes as long as laying it out. The line before gives
-    // them up when the append lays it out again. Qt: a QTextLayout keeps
-    // its glyphs after laying out only with its cache enabled, and a block
+    // them up when the append lays it out again. Qt 6.4.2 and 6.8.2: a
+    // QTextLayout keeps its glyphs after laying out only with its cache
+    // enabled (QTextLayout::endLayout frees them otherwise), and a block
     // keeps its layout, with that setting, through the formatting and the
     // layouts that follow (PreviewStepsTest::onlyTheLastLineKeepsItsGlyphs,
     // RichEditTest::lastLineKeepsItsCacheThroughFormatting); what the kept
@@ -321,7 +327,8 @@ QRegion TRichEdit::DrawRows(QImage& picture, const QRegion& wanted)
     const QRect box = wanted.boundingRect();
     QRegion part = wanted;
     // Qt draws every row that the paint's rect reaches or only touches
-    // (QTextDocumentLayoutPrivate::drawBlock): the rows beside the slice,
+    // (QTextDocumentLayoutPrivate::drawFlow and drawBlock, Qt 6.4.2 and
+    // 6.8.2; RichEditTest::longRowsShowWhole): the rows beside the slice,
     // which own none of its pixels, and those left for later are kept out
     // of it. The flag is read as the rows are drawn and changes nothing
     // else while the layout is done (RowsIn).

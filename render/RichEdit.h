@@ -88,9 +88,10 @@ public:
 
     // The control's font: taken at once, or, while a FontHold lives, when the
     // last one ends; NextFont is the font that the control then has. A line
-    // is laid out with one font, not again for a font chosen half way (Qt
-    // 6.4.2: a QTextEdit's new font lays its whole document out again at
-    // once, edit block or not; RenderEventsTest::
+    // is laid out with one font, not again for a font chosen half way. Qt
+    // 6.4.2 and 6.8.2: a QTextEdit's new font lays its whole document out
+    // again at once, edit block or not (QTextEdit::changeEvent ->
+    // QTextDocument::setDefaultFont; RenderEventsTest::
     // fontChosenDuringTheLineWaitsForIt).
     void TakeFont(const QFont& font);
     QFont NextFont() const;
@@ -113,8 +114,9 @@ public:
     // bracket region of a line without markers colours it): with the new
     // line held, the edit block's end lays out only what it touched above,
     // and two long lines are two long steps, not one twice as long
-    // (RichEditTest::heldLineIsLaidOutApart). Qt: a hidden block is not
-    // laid out.
+    // (RichEditTest::heldLineIsLaidOutApart). Qt 6.4.2 and 6.8.2: a hidden
+    // block is not laid out (QTextDocumentLayoutPrivate::layoutFlow skips
+    // it; the same test).
     class LineLayoutHold {
     public:
         explicit LineLayoutHold(TRichEdit& edit);

@@ -360,6 +360,41 @@ private slots:
             QVERIFY2(turns >= 2, qPrintable(QString::number(turns)));
     }
 
+    // What changes in the view between a scroll and the paint that shows
+    // it (the picture's own paint, which reports no change) still shows.
+    void changeBeforeTheShowingPaint_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("all selected") << 0;
+        QTest::newRow("a line added") << 1;
+        QTest::newRow("a run coloured") << 2;
+    }
+
+    void changeBeforeTheShowingPaint()
+    {
+        QFETCH(int, change);
+        TRichEdit edit;
+        edit.resize(300, 120);
+        for (int i = 0; i < 4; ++i)
+            edit.LinesAdd("a short line, wider than the view is, so that it scrolls sideways");
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QWidget& view = *edit.viewport();
+        QTRY_VERIFY(edit.PictureWhole());
+        edit.horizontalScrollBar()->setValue(30);
+        switch (change) {
+        case 0: edit.selectAll(); break;
+        case 1: edit.LinesAdd("added"); break;
+        case 2:
+            edit.SetSelStart(2);
+            edit.SetSelLength(20);
+            edit.SetSelColor(Qt::red);
+            break;
+        }
+        QTRY_VERIFY(edit.PictureWhole());
+        QTRY_COMPARE(Screen(view), view.grab().toImage());
+    }
+
     // While a PaintHold lives, what is painted around the view (a dialog
     // opened, the focus moved) shows the last picture, not the window
     // behind; when the last hold ends, the view shows what it holds now.
