@@ -46,8 +46,8 @@ bool TKeptPicture::Paint(const QPaintEvent& e)
     pending_ |= changed & Rect();
     if (holds_ == 0 && !pending_.isEmpty())
         next_.start();
-    // A widget's paint cannot draw the widget again into an image: the
-    // picture is drawn after it, and the screen keeps the last one.
+    // The picture is drawn after the paint, which cannot draw the view
+    // again into an image; the screen keeps the last one meanwhile.
     const bool covers = !shown_.isNull() && shown_.devicePixelRatio() == work_.devicePixelRatio()
                         && shown_.width() >= work_.width() && shown_.height() >= work_.height();
     if (!covers)

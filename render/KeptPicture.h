@@ -6,12 +6,20 @@
 //   TKeptPicture picture(*viewport(), [&](QImage& into, const QRegion& wanted) {
 //       return DrawSomeRowsOf(wanted, into); // at least one row, and says which part
 //   });
-//   void paintEvent(QPaintEvent* e) override { picture.Paint(*e); }
+//   void paintEvent(QPaintEvent* e) override { if (!picture.Paint(*e)) PaintAsUsual(e); }
 //   void scrollContentsBy(int dx, int dy) override { picture.Scroll(dx, dy); }
 //
 // A view's paints say which part of it changed, except the paint the
 // picture asks for itself to show a new whole picture: what changes in the
 // meantime the view reports with Invalidate.
+//
+// The Qt behaviour it rests on, in Qt 6.4.2 and 6.8.2: the picture is drawn
+// with QWidget::render, never inside the view's own paint event, where
+// QWidgetPrivate::drawWidget warns of a recursive repaint and the nested
+// paint takes the outer one's painter redirection with it; and a picture in
+// the format of the window's backing store is the same to the pixel as the
+// paint on the window (RichEditTest::longRowsShowWhole,
+// PreviewPictureTest).
 #include <QImage>
 #include <QObject>
 #include <QRegion>
