@@ -4,6 +4,7 @@
 #include "RichEdit.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -51,9 +52,9 @@ private slots:
 };
 
 // At every step where the render lets the window's events in, the preview
-// shows the picture it had before the click, also when the focus moves
-// into it and the whole window is painted again (a dialog or a menu opened
-// there repaints the frame around the view).
+// shows the picture it had before the click, also with a box open over the
+// window, the focus moved into the preview and the whole window painted
+// again (a box or a menu opened there repaints the frame around the view).
 void PreviewPictureTest::eachStepShowsTheLastPicture()
 {
     StartedWindow started;
@@ -71,16 +72,22 @@ void PreviewPictureTest::eachStepShowsTheLastPicture()
     QStringList wrong;
     form.SetWindowPumpHook([&](const TWindowStep& step) {
         ++steps;
+        // A box opened over the window takes the focus and its activation.
+        QMessageBox box(QMessageBox::NoIcon, "Info", "a box over the window", QMessageBox::Ok);
+        box.show();
         preview.setFocus(Qt::PopupFocusReason);
         form.repaint();
         QCoreApplication::processEvents();
-        if (Screen(view) != before)
+        const bool same = Screen(view) == before;
+        box.close();
+        if (!same)
             wrong
                 << QString("%1.%2").arg(step.index()).arg(std::visit([](auto s) { return static_cast<int>(s); }, step));
     });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     form.SetWindowPumpHook({});
     QVERIFY(steps > 0);
+    wrong.removeDuplicates();
     QVERIFY2(wrong.isEmpty(), qPrintable("steps " + wrong.join(' ')));
 }
 
