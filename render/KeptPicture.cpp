@@ -50,8 +50,12 @@ bool TKeptPicture::Paint(const QPaintEvent& e)
     // again into an image; the screen keeps the last one meanwhile.
     const bool covers = !shown_.isNull() && shown_.devicePixelRatio() == work_.devicePixelRatio()
                         && shown_.width() >= work_.width() && shown_.height() >= work_.height();
-    if (!covers)
+    // While held the view is half changed and must not draw itself: what
+    // the last picture does not cover shows the background.
+    if (!covers && holds_ == 0)
         return false;
+    if (shown_.isNull())
+        return true;
     QPainter p(&view_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), shown_);

@@ -40,7 +40,8 @@ public:
 
     // The view's paint on its window: the screen shows the last whole
     // picture, and what the paint asks for is drawn after it. False when
-    // there is no picture of the view's size yet: the view paints itself.
+    // there is no picture of the view's size yet and nothing holds it: the
+    // view paints itself.
     bool Paint(const QPaintEvent& e);
     // A part of the view changed, in its coordinates.
     void Invalidate(const QRegion& region);

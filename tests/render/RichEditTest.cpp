@@ -422,6 +422,11 @@ private slots:
             window.repaint();
             QTest::qWait(20);
             QCOMPARE(Screen(view), before);
+            // Made larger, the held view draws nothing of itself: the last
+            // picture shows where it reaches.
+            edit.resize(edit.width() + 8, edit.height());
+            QTest::qWait(20);
+            QCOMPARE(Screen(view).copy(before.rect()), before);
         }
         const QImage after = view.grab().toImage();
         QVERIFY(after != before);
