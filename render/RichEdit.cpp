@@ -209,15 +209,12 @@ void TRichEdit::ShowHeldLine()
 
 void TRichEdit::changeEvent(QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-    case QEvent::ActivationChange:
-    case QEvent::LayoutDirectionChange: picture_.InvalidateAll(); break;
-    default: break;
-    }
+    // A font or a background chosen right after a scroll changes the whole
+    // view before the paint that shows the scroll, which reports no change.
+    // Other changes (the window's activation) repaint only where Qt sees a
+    // difference, and their paints say so.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
+        picture_.InvalidateAll();
     // The control lays its whole text out again in its new font as it hears
     // of it: the lines shown must fit that font's rows first.
     if (e->type() == QEvent::FontChange && !document()->isEmpty()) {

@@ -368,6 +368,8 @@ private slots:
         QTest::newRow("all selected") << 0;
         QTest::newRow("a line added") << 1;
         QTest::newRow("a run coloured") << 2;
+        QTest::newRow("a background") << 3;
+        QTest::newRow("a font") << 4;
     }
 
     void changeBeforeTheShowingPaint()
@@ -390,6 +392,8 @@ private slots:
             edit.SetSelLength(20);
             edit.SetSelColor(Qt::red);
             break;
+        case 3: edit.SetColor(Qt::yellow); break;
+        case 4: edit.TakeFont(QFont(edit.font().family(), 20)); break;
         }
         QTRY_VERIFY(edit.PictureWhole());
         QTRY_COMPARE(Screen(view), view.grab().toImage());
