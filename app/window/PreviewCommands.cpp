@@ -39,6 +39,9 @@ void TForm1::Font1Click(TObject*)
     const TFont chosen = FontDialog1->Font;
     Font1->setEnabled(false);
     const auto enable = qScopeGuard([this] { Font1->setEnabled(true); });
+    // The preview is drawn once, at the new font, not first with all of it
+    // selected at the old one.
+    const TRichEdit::PaintHold hold(*TestRTF);
     TestRTF->setFocus();
     TestRTF->selectAll();
     // The select-all places the caret at the end of the last row, which Qt
