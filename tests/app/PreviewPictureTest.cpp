@@ -2,33 +2,19 @@
 // after: the last whole picture or the new one, never a blank row or grey.
 #include "AppTestSupport.h"
 #include "RichEdit.h"
+#include "ScreenPicture.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QWindow>
 #include <QtTest>
 
 using namespace at;
 
 namespace {
 
-// What the window shows where the widget is: its backing store, as the
-// screen gets it, not a paint of its own (a grab draws every row at once).
-QImage Screen(QWidget& widget)
-{
-    QWidget& window = *widget.window();
-    const QPoint at = widget.mapTo(&window, QPoint());
-    return window.windowHandle()
-        ->screen()
-        ->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Drawn(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Drawn(QWidget& widget) { return widget.grab().toImage(); }
 
 // A coded line of about units UTF-16 units: colours, bold, underline.
 QString CodedLine(int units)
@@ -39,6 +25,19 @@ QString CodedLine(int units)
     while (line.size() < units)
         line += piece;
     return line;
+}
+
+// The window shown, a coded row longer than a slice rendered by "Line",
+// and its picture on the screen.
+bool RenderLongRow(StartedWindow& started)
+{
+    TForm1& form = started.Form();
+    if (!started.ShowActive())
+        return false;
+    form.IRCEdit->setText(CodedLine(TRichEdit::PaintSliceUnits + 4096));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QWidget& view = *form.TestRTF->viewport();
+    return QTest::qWaitFor([&] { return form.TestRTF->PictureWhole() && ScreenPicture(view) == Drawn(view); });
 }
 
 } // namespace
@@ -59,14 +58,10 @@ void PreviewPictureTest::eachStepShowsTheLastPicture()
 {
     StartedWindow started;
     TForm1& form = started.Form();
-    QVERIFY(started.ShowActive());
+    QVERIFY(RenderLongRow(started));
     TRichEdit& preview = *form.TestRTF;
     QWidget& view = *preview.viewport();
-    form.IRCEdit->setText(CodedLine(TRichEdit::PaintSliceUnits + 4096));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    QTRY_VERIFY(preview.PictureWhole());
-    QTRY_COMPARE(Screen(view), Drawn(view));
-    const QImage before = Screen(view);
+    const QImage before = ScreenPicture(view);
 
     int steps = 0;
     QStringList wrong;
@@ -78,7 +73,7 @@ void PreviewPictureTest::eachStepShowsTheLastPicture()
         preview.setFocus(Qt::PopupFocusReason);
         form.repaint();
         QCoreApplication::processEvents();
-        const bool same = Screen(view) == before;
+        const bool same = ScreenPicture(view) == before;
         box.close();
         if (!same)
             wrong
@@ -100,23 +95,20 @@ void PreviewPictureTest::afterTheRenderEveryTurnShowsOneOfTwo()
 {
     StartedWindow started;
     TForm1& form = started.Form();
-    QVERIFY(started.ShowActive());
+    QVERIFY(RenderLongRow(started));
     TRichEdit& preview = *form.TestRTF;
     QWidget& view = *preview.viewport();
-    form.IRCEdit->setText(CodedLine(TRichEdit::PaintSliceUnits + 4096));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    QTRY_VERIFY(preview.PictureWhole());
 
     const auto oneOfTwo = [&](const char* what, const std::function<void()>& change) -> QString {
-        if (!QTest::qWaitFor([&] { return preview.PictureWhole() && Screen(view) == Drawn(view); }))
+        if (!QTest::qWaitFor([&] { return preview.PictureWhole() && ScreenPicture(view) == Drawn(view); }))
             return QString("%1: not whole before").arg(what);
-        const QImage before = Screen(view);
+        const QImage before = ScreenPicture(view);
         change();
         int turns = 0;
         QImage now;
         do {
             QCoreApplication::processEvents();
-            now = Screen(view);
+            now = ScreenPicture(view);
             // A view made smaller shows what fits of the last picture.
             if (now != before.copy(now.rect()) && !(preview.PictureWhole() && now == Drawn(view))) {
                 return QString("%1: turn %2 shows neither picture").arg(what).arg(turns);

@@ -1,9 +1,9 @@
 // The preview control: its lines and length, its selection and the
 // attributes set on it, and the Qt behaviour its speed rests on.
 #include "RenderTestSupport.h"
+#include "ScreenPicture.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QtTest>
@@ -11,22 +11,6 @@
 #include <climits>
 
 using namespace rt;
-
-namespace {
-
-// What the window of a widget shows on its screen, where the widget is.
-QImage Screen(QWidget& widget)
-{
-    QWidget& window = *widget.window();
-    const QPoint at = widget.mapTo(&window, QPoint());
-    return window.windowHandle()
-        ->screen()
-        ->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(widget.grab().toImage().format());
-}
-
-} // namespace
 
 class RichEditTest : public QObject {
     Q_OBJECT
@@ -332,8 +316,8 @@ private slots:
         edit.verticalScrollBar()->setValue(0);
         QWidget& view = *edit.viewport();
         QTRY_VERIFY(edit.PictureWhole());
-        QTRY_COMPARE(Screen(view), view.grab().toImage());
-        const QImage before = Screen(view);
+        QTRY_COMPARE(ScreenPicture(view), view.grab().toImage());
+        const QImage before = ScreenPicture(view);
 
         switch (change) {
         case 0: edit.viewport()->update(); break;
@@ -348,13 +332,13 @@ private slots:
         int turns = 0;
         do {
             QCoreApplication::processEvents();
-            const QImage now = Screen(view);
+            const QImage now = ScreenPicture(view);
             if (now.size() == before.size() && now == before)
                 continue;
             QCOMPARE(now, after);
-        } while (++turns < 100 && !(edit.PictureWhole() && Screen(view) == after));
+        } while (++turns < 100 && !(edit.PictureWhole() && ScreenPicture(view) == after));
         QVERIFY(edit.PictureWhole());
-        QCOMPARE(Screen(view), after);
+        QCOMPARE(ScreenPicture(view), after);
         // Each long row in view is a slice of its own.
         if (change != 2)
             QVERIFY2(turns >= 2, qPrintable(QString::number(turns)));
@@ -396,7 +380,7 @@ private slots:
         case 4: edit.TakeFont(QFont(edit.font().family(), 20)); break;
         }
         QTRY_VERIFY(edit.PictureWhole());
-        QTRY_COMPARE(Screen(view), view.grab().toImage());
+        QTRY_COMPARE(ScreenPicture(view), view.grab().toImage());
     }
 
     // While a PaintHold lives, what is painted around the view (a dialog
@@ -414,8 +398,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget& view = *edit.viewport();
         QTRY_VERIFY(edit.PictureWhole());
-        QTRY_COMPARE(Screen(view), view.grab().toImage());
-        const QImage before = Screen(view);
+        QTRY_COMPARE(ScreenPicture(view), view.grab().toImage());
+        const QImage before = ScreenPicture(view);
         {
             const TRichEdit::PaintHold hold(edit);
             {
@@ -425,17 +409,17 @@ private slots:
             }
             window.repaint();
             QTest::qWait(20);
-            QCOMPARE(Screen(view), before);
+            QCOMPARE(ScreenPicture(view), before);
             // Made larger, the held view draws nothing of itself: the last
             // picture shows where it reaches.
             edit.resize(edit.width() + 8, edit.height());
             QTest::qWait(20);
-            QCOMPARE(Screen(view).copy(before.rect()), before);
+            QCOMPARE(ScreenPicture(view).copy(before.rect()), before);
         }
         const QImage after = view.grab().toImage();
         QVERIFY(after != before);
         QTRY_VERIFY(edit.PictureWhole());
-        QTRY_COMPARE(Screen(view), after);
+        QTRY_COMPARE(ScreenPicture(view), after);
     }
 
     void fontSizeAndStyle()
