@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QScopeGuard>
+#include <QTextCursor>
+#include <QTextDocument>
 
 void TForm1::LightBackground1Click(TObject*)
 {
@@ -42,13 +44,22 @@ void TForm1::Font1Click(TObject*)
     // The preview is drawn once, at the new font, not first with all of it
     // selected at the old one.
     const TRichEdit::PaintHold hold(*TestRTF);
-    TestRTF->setFocus();
-    TestRTF->selectAll();
+    const auto focusAndSelectAll = [this] {
+        TestRTF->setFocus();
+        TestRTF->selectAll();
+    };
+    focusAndSelectAll();
     // The select-all places the caret at the end of the last row, which Qt
     // shapes again, and the new font lays every row out again: on long rows
     // two long steps, with the window's events between them (the picture
-    // at the new font is drawn after, a row at a time).
+    // at the new font is drawn after, a row at a time). A click let in
+    // there (a "Line" run, the caret placed) does not undo the command's
+    // focus and selection.
     ProcessEventsNow();
+    const QTextCursor now = TestRTF->textCursor();
+    if (focusWidget() != TestRTF || now.selectionStart() != 0
+        || now.selectionEnd() != TestRTF->document()->characterCount() - 1)
+        focusAndSelectAll();
     // The style is not taken over: the preview keeps its own. The copies
     // reach the preview as one change of its font, so that a long preview
     // is laid out once, not after every copy.

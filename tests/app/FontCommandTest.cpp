@@ -23,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 using namespace at;
 
@@ -114,6 +115,7 @@ private slots:
     void confirmedCopiesChoiceButStyle_data();
     void confirmedCopiesChoiceButStyle();
     void confirmedUntouchedKeepsLook();
+    void clicksWhileTheFontIsTakenKeepItsResult();
 };
 
 void FontCommandTest::opensOnPreviewFontAndCancels_data()
@@ -236,6 +238,43 @@ void FontCommandTest::confirmedUntouchedKeepsLook()
     QCOMPARE(TControlFont(*form.TestRTF).Get().Charset, 254);
     QCOMPARE(form.focusWidget(), form.TestRTF);
     QCOMPARE(form.TestRTF->textCursor().selectionEnd(), PreviewText.size());
+}
+
+// The command lets the window's events in before it takes the font: a
+// "Line" clicked then renders, and the command still ends as it does alone,
+// the preview's whole text selected with the keyboard in it; a second
+// "Font" cannot start meanwhile.
+void FontCommandTest::clicksWhileTheFontIsTakenKeepItsResult()
+{
+    Window window;
+    TForm1& form = window.form();
+    TModalDriver<TFontChooserDialog> driver([&](TFontChooserDialog& dialog) {
+        TypeOver(Child<QSpinBox>(dialog, "Size"), "20");
+        QTest::mouseClick(Child<QDialogButtonBox>(dialog, "Buttons")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    bool clicked = false;
+    QTimer clicker;
+    clicker.setInterval(0);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        // Once the dialog is closed, inside the command's own pump.
+        if (clicked || form.Font1->isEnabled() || QApplication::activeModalWidget())
+            return;
+        clicked = true;
+        form.IRCEdit->setText("typed");
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    });
+    clicker.start();
+    ChooseFontFromMenu(form);
+    clicker.stop();
+    QVERIFY(driver.Ran());
+    QVERIFY(clicked);
+    QVERIFY(form.Font1->isEnabled());
+    QCOMPARE(form.TestRTF->LinesCount(), 2);
+    QCOMPARE(form.TestRTF->font().pointSize(), 20);
+    QCOMPARE(form.focusWidget(), form.TestRTF);
+    const QTextCursor c = form.TestRTF->textCursor();
+    QCOMPARE(c.selectionStart(), 0);
+    QCOMPARE(c.selectionEnd(), form.TestRTF->document()->characterCount() - 1);
 }
 
 QTEST_MAIN(FontCommandTest)
